@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace gfx {
+
+// The three rounding rules of the program live here and nowhere else:
+//  - integer division truncates toward zero (plain C++ '/'),
+//  - floating point becomes an integer by rounding half to even,
+//  - MulDiv rounds half away from zero, with a 64-bit intermediate.
+
+// a * b / c rounded to the nearest integer, halves away from zero.
+// A zero divisor gives -1, as the platform routine this replaces did.
+constexpr int MulDiv(int a, int b, int c) {
+  if (c == 0) return -1;
+  const int64_t product = static_cast<int64_t>(a) * b;
+  const int64_t divisor = c;
+  const bool negative = (product < 0) != (divisor < 0);
+  const uint64_t absProduct = product < 0 ? static_cast<uint64_t>(-product) : static_cast<uint64_t>(product);
+  const uint64_t absDivisor = divisor < 0 ? static_cast<uint64_t>(-divisor) : static_cast<uint64_t>(divisor);
+  const uint64_t rounded = (absProduct + absDivisor / 2) / absDivisor;
+  const int64_t result = negative ? -static_cast<int64_t>(rounded) : static_cast<int64_t>(rounded);
+  return static_cast<int>(result);
+}
+
+// Nearest integer, exact halves to the even neighbour (the default rounding mode of the FPU).
+inline int RoundHalfEven(long double value) { return static_cast<int>(std::nearbyintl(value)); }
+inline int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace gfx

@@ -1,0 +1,20 @@
+#include "gfx/Bitmap.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace gfx {
+
+Bitmap::Bitmap(int width, int height, Pixel fill) { Resize(width, height, fill); }
+
+void Bitmap::Resize(int width, int height, Pixel fill) {
+  if (width < 0 || height < 0) throw std::invalid_argument("Bitmap size must not be negative");
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+}
+
+void Bitmap::Fill(Pixel fill) { std::fill(pixels_.begin(), pixels_.end(), fill); }
+
+}  // namespace gfx

@@ -1,0 +1,1 @@
+#include "transitions/Random.h"

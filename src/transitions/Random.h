@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace transitions {
+
+// The program-wide pseudo-random generator: a 32-bit linear congruential generator
+// (seed = seed * 134775813 + 1) whose draws are the upper half of seed * n. Its seed is set from
+// the clock once at program start. Effects that must draw the same pattern on every frame save
+// the seed, set their own and restore it (SeedScope).
+uint32_t RandomSeed();
+void SetRandomSeed(uint32_t seed);
+void SeedRandomFromClock();
+
+// 0 <= result < n; n = 0 gives 0 and still advances the seed.
+int RandomInt(int n);
+
+// Sets the seed for the lifetime of the scope and puts the previous seed back afterwards,
+// also when drawing fails.
+class SeedScope {
+ public:
+  explicit SeedScope(uint32_t seed) : saved_(RandomSeed()) { SetRandomSeed(seed); }
+  ~SeedScope() { SetRandomSeed(saved_); }
+  SeedScope(const SeedScope&) = delete;
+  SeedScope& operator=(const SeedScope&) = delete;
+
+ private:
+  uint32_t saved_;
+};
+
+}  // namespace transitions

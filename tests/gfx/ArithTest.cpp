@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "gfx/Arith.h"
+
+namespace {
+
+TEST(MulDiv, RoundsHalvesAwayFromZero) {
+  struct Case {
+    int a, b, c, expected;
+  } cases[] = {
+      {50, 1, 100, 1},   {50, 99, 100, 50},  {400, 37, 100, 148}, {148, 300, 400, 111},
+      {-50, 1, 100, -1}, {5, -1, 10, -1},    {7, 1, 0, -1},       {2000000000, 2, 4, 1000000000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gfx::MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(gfx::RoundHalfEven(0.5), 0);
+  EXPECT_EQ(gfx::RoundHalfEven(1.5), 2);
+  EXPECT_EQ(gfx::RoundHalfEven(2.5), 2);
+  EXPECT_EQ(gfx::RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(gfx::RoundHalfEven(481.57), 482);
+}
+
+}  // namespace
