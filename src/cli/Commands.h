@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+namespace cli {
+
+// Each subcommand of `ebk` lives in its own file and registers itself with a static
+// CommandRegistration, so adding a command touches no other file:
+//
+//   static cli::CommandRegistration registration{30, AddStylesCommand};
+//
+// The order number sorts the commands in `ebk --help`. A command's callback sets the process
+// exit code through ExitCode() (0 success, 1 faults found or work failed, 2 usage errors).
+using AddCommand = void (*)(CLI::App& app);
+
+struct CommandEntry {
+  int order;
+  AddCommand add;
+};
+
+std::vector<CommandEntry>& RegisteredCommands();
+int& ExitCode();
+
+struct CommandRegistration {
+  CommandRegistration(int order, AddCommand add) { RegisteredCommands().push_back({order, add}); }
+};
+
+}  // namespace cli
