@@ -1,0 +1,106 @@
+#pragma once
+
+// Shared helpers for the effect tests: pictures whose pixels name their source, and a runner
+// that calls a style's procedure the way the frame composer does.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "gfx/Arith.h"
+#include "gfx/Bitmap.h"
+#include "transitions/Effect.h"
+
+namespace transitions::testing {
+
+// A coded pixel carries the picture it came from in the fourth byte and its source column and
+// row in the lower 24 bits (12 bits each), so a test can tell which source pixel landed where.
+// Copies move all four bytes, so the code survives every block transfer.
+constexpr uint32_t kOldTag = 0x01;
+constexpr uint32_t kNewTag = 0x02;
+
+constexpr gfx::Pixel Coded(uint32_t tag, int x, int y) {
+  return (tag << 24) | (static_cast<uint32_t>(y & 0xFFF) << 12) | static_cast<uint32_t>(x & 0xFFF);
+}
+constexpr uint32_t TagOf(gfx::Pixel p) { return p >> 24; }
+constexpr int SourceX(gfx::Pixel p) { return static_cast<int>(p & 0xFFF); }
+constexpr int SourceY(gfx::Pixel p) { return static_cast<int>((p >> 12) & 0xFFF); }
+
+inline gfx::Bitmap CodedPicture(int w, int h, uint32_t tag) {
+  gfx::Bitmap bitmap(w, h);
+  for (int y = 0; y < h; ++y) {
+    gfx::Pixel* row = bitmap.Row(y);
+    for (int x = 0; x < w; ++x) row[x] = Coded(tag, x, y);
+  }
+  return bitmap;
+}
+
+// The progress extents the composer hands to every procedure: they grow from the longer side and
+// keep the picture's aspect.
+struct Extents {
+  int px;
+  int py;
+};
+inline Extents ExtentsFor(int w, int h, int progress) {
+  if (w >= h) {
+    const int px = gfx::MulDiv(w, progress, 100);
+    return {px, gfx::MulDiv(px, h, w)};
+  }
+  const int py = gfx::MulDiv(h, progress, 100);
+  return {gfx::MulDiv(py, w, h), py};
+}
+
+inline EffectProc FindProc(std::span<const StyleProc> family, int style) {
+  for (const StyleProc& entry : family)
+    if (entry.style == style) return entry.proc;
+  return nullptr;
+}
+
+// One frame of 'style' from the old coded picture to the new coded picture, both w x h.
+inline gfx::Bitmap RunFrame(std::span<const StyleProc> family, int style, int w, int h, int progress) {
+  const EffectProc proc = FindProc(family, style);
+  EXPECT_NE(proc, nullptr) << "style " << style << " missing from its family";
+  gfx::Bitmap display = CodedPicture(w, h, kOldTag);
+  const gfx::Bitmap image = CodedPicture(w, h, kNewTag);
+  if (proc == nullptr) return display;
+  const Extents e = ExtentsFor(w, h, progress);
+  proc(display, image, w, h, e.px, e.py, progress);
+  return display;
+}
+
+// True when the pixel shows the new picture at its own place (a reveal copies, never moves).
+inline bool ShowsNewInPlace(const gfx::Bitmap& frame, int x, int y) {
+  return frame.At(x, y) == Coded(kNewTag, x, y);
+}
+
+// Every pixel of a reveal frame is either the old or the new picture's pixel at the same place;
+// returns the number of new pixels, or -1 when some pixel came from elsewhere.
+inline int CountRevealed(const gfx::Bitmap& frame) {
+  int count = 0;
+  for (int y = 0; y < frame.Height(); ++y)
+    for (int x = 0; x < frame.Width(); ++x) {
+      const gfx::Pixel p = frame.At(x, y);
+      if (p == Coded(kNewTag, x, y))
+        ++count;
+      else if (p != Coded(kOldTag, x, y))
+        return -1;
+    }
+  return count;
+}
+
+// A picture of the frame for failure messages: '#' new, '.' old, '?' anything else.
+inline std::string Sketch(const gfx::Bitmap& frame, int step = 1) {
+  std::string out;
+  for (int y = 0; y < frame.Height(); y += step) {
+    for (int x = 0; x < frame.Width(); x += step) {
+      const uint32_t tag = TagOf(frame.At(x, y));
+      out += tag == kNewTag ? '#' : tag == kOldTag ? '.' : '?';
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace transitions::testing
