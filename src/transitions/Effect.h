@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gfx/Arith.h"
 #include "gfx/Bitmap.h"
 
 namespace transitions {
@@ -18,5 +19,20 @@ struct StyleProc {
   int style;
   EffectProc proc;
 };
+
+// The extents px and py grow from the longer side and keep the picture's aspect; a square
+// picture takes x first. So 0 <= px <= w and 0 <= py <= h.
+struct ProgressExtent {
+  int px;
+  int py;
+};
+constexpr ProgressExtent ProgressExtents(int w, int h, int progress) {
+  if (w >= h) {
+    const int px = gfx::MulDiv(w, progress, 100);
+    return {px, gfx::MulDiv(px, h, w)};
+  }
+  const int py = gfx::MulDiv(h, progress, 100);
+  return {gfx::MulDiv(py, w, h), py};
+}
 
 }  // namespace transitions
