@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "album/AlbumSettings.h"
+#include "album/ObjectType.h"
+#include "album/PageBlock.h"
+#include "album/Property.h"
+
+namespace album {
+
+// What goes into an album. Bytes are stored as they are (WAVE, MP3 and JPEG files).
+struct HeaderContent {
+  TAlbumSettings settings;
+  std::vector<uint8_t> turnSound;  // empty: no page-turn sound
+  std::vector<uint8_t> music;      // empty: no music
+  // Cover, back cover, left page, right page, the unused picture, slide-show background.
+  std::array<std::vector<uint8_t>, 6> pictures;
+};
+
+struct RecordContent {
+  std::string typeName;        // e.g. "otImage"
+  std::vector<uint8_t> bytes;  // an object stream, or the movie file of an otFlashStream record
+};
+
+struct PageContent {
+  TPageRecord record;
+  std::vector<RecordContent> records;
+};
+
+struct AlbumContent {
+  HeaderContent header;
+  std::vector<PageContent> pages;  // front cover first, back cover last
+};
+
+// The record of a page object: its type name and its object stream.
+RecordContent MakeRecord(TObjectType type, const StreamObject& object);
+// The two records of a Flash movie: the otFlash object and the otFlashStream movie file.
+std::array<RecordContent, 2> MakeFlashRecords(const StreamObject& flash, std::vector<uint8_t> movie);
+
+// Block builders: each block ends with its sub-index text and the text's 4-byte length.
+// The header sub-index holds the nine item sizes and one extra CR LF.
+std::vector<uint8_t> BuildHeaderBlock(const HeaderContent& header);
+// A page block: page record, records, sub-index "12" then one "size,typeName" line per record.
+std::vector<uint8_t> BuildPageBlock(const PageContent& page);
+// The index text (each size followed by CR LF) and its 4-byte length N.
+std::vector<uint8_t> BuildBlockIndex(std::span<const int64_t> blockSizes);
+
+// The whole album: `prefix` (e.g. a program image), the header block, the page blocks, the index.
+std::vector<uint8_t> BuildAlbum(const AlbumContent& album, std::span<const uint8_t> prefix = {});
+// Writes BuildAlbum's bytes to `path`; raises std::runtime_error when the file cannot be written.
+void WriteAlbumFile(const std::filesystem::path& path, const AlbumContent& album);
+
+}  // namespace album

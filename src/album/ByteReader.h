@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace album {
+
+// A cursor over bytes already in memory (a record, a settings item). Every read is checked
+// against the end; a read past it raises AlbumError with the context and the byte offset
+// (offsets are counted from the start of the span plus `baseOffset`, e.g. a file offset).
+class ByteReader {
+ public:
+  ByteReader(std::span<const uint8_t> bytes, std::string context, int64_t baseOffset = 0);
+
+  size_t Position() const { return position_; }
+  size_t Remaining() const { return bytes_.size() - position_; }
+  bool AtEnd() const { return position_ == bytes_.size(); }
+
+  uint8_t PeekU8() const;  // the next byte, not consumed
+  uint8_t ReadU8();
+  int8_t ReadI8();
+  int16_t ReadI16();
+  uint16_t ReadU16();
+  int32_t ReadI32();
+  int64_t ReadI64();
+  std::span<const uint8_t> ReadSpan(size_t count);
+  std::vector<uint8_t> ReadBytes(size_t count);
+  // A length byte followed by that many bytes.
+  std::string ReadShortString();
+  void Skip(size_t count);
+
+  // Raises AlbumError "<context> at byte offset <n>: <message>" at the current position.
+  [[noreturn]] void Fail(std::string_view message) const;
+  // The same text, for errors raised elsewhere.
+  std::string Where() const;
+
+ private:
+  void Need(size_t count, std::string_view what) const;
+
+  std::span<const uint8_t> bytes_;
+  std::string context_;
+  int64_t baseOffset_;
+  size_t position_ = 0;
+};
+
+}  // namespace album

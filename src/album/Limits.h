@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace album {
+
+// Limits on untrusted album data, all in one place.
+
+// Every size and offset inside an album is a signed 32-bit value: an album is smaller than 2 GiB.
+inline constexpr int64_t kMaxAlbumSize = INT32_MAX;
+
+// The settings record of the header block and the page record of a page block have fixed sizes.
+inline constexpr int kSettingsSize = 556;
+inline constexpr int kPageRecordSize = 12;
+
+// Number of items (and so of sub-index lines read) in the header block.
+inline constexpr int kHeaderItemCount = 9;
+
+// A page block without objects: the page record, "12" CR LF and the 4-byte length.
+inline constexpr int kEmptyPageBlockSize = 20;
+
+// Nesting of lists, collections and child objects in an object stream. Albums nest one level
+// (a list of lines); the bound keeps hostile streams from exhausting the stack.
+inline constexpr int kMaxStreamNesting = 16;
+
+// The class name at the start of a picture's data is at most 63 characters.
+inline constexpr int kMaxPictureClassNameLength = 63;
+
+// Largest transition style number a picture accepts; larger stored values are ignored.
+inline constexpr int kMaxStyle = 171;
+
+}  // namespace album

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "album/AsciiCase.h"
+#include "album/Property.h"
+
+namespace album {
+
+// Reads an object stream ("TPF0", class name, object name, properties, children) into an
+// object that already exists: the stored class name is not checked, the object's class was
+// chosen by its creator. Properties are assigned in stream order (a property stored twice ends
+// with its later value); every property name must be one of the object's, with a tag that suits
+// it. Child objects are read past. Then Loaded() is called.
+//
+// A non-empty object name must be an identifier and must not be in `takenNames`.
+// Every failure raises AlbumError ("Invalid stream format" for a wrong signature) with
+// `context` (e.g. "page 2, record 1") and the byte offset; the object keeps what was read.
+void ReadObjectStream(std::span<const uint8_t> bytes, StreamObject& object, const NameSet& takenNames = {},
+                      const std::string& context = "object stream");
+
+// True for a letter or underscore followed by letters, digits and underscores.
+bool IsIdentifier(std::string_view name);
+
+}  // namespace album
