@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "gfx/Arith.h"
 #include "gfx/Bitmap.h"
 #include "transitions/Effect.h"
 
@@ -37,21 +36,6 @@ inline gfx::Bitmap CodedPicture(int w, int h, uint32_t tag) {
   return bitmap;
 }
 
-// The progress extents the composer hands to every procedure: they grow from the longer side and
-// keep the picture's aspect.
-struct Extents {
-  int px;
-  int py;
-};
-inline Extents ExtentsFor(int w, int h, int progress) {
-  if (w >= h) {
-    const int px = gfx::MulDiv(w, progress, 100);
-    return {px, gfx::MulDiv(px, h, w)};
-  }
-  const int py = gfx::MulDiv(h, progress, 100);
-  return {gfx::MulDiv(py, w, h), py};
-}
-
 inline EffectProc FindProc(std::span<const StyleProc> family, int style) {
   for (const StyleProc& entry : family)
     if (entry.style == style) return entry.proc;
@@ -65,7 +49,7 @@ inline gfx::Bitmap RunFrame(std::span<const StyleProc> family, int style, int w,
   gfx::Bitmap display = CodedPicture(w, h, kOldTag);
   const gfx::Bitmap image = CodedPicture(w, h, kNewTag);
   if (proc == nullptr) return display;
-  const Extents e = ExtentsFor(w, h, progress);
+  const ProgressExtent e = ProgressExtents(w, h, progress);
   proc(display, image, w, h, e.px, e.py, progress);
   return display;
 }
