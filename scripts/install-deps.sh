@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
-  libturbojpeg0-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
+  libturbojpeg0-dev libpng-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
 )
 
 missing=()

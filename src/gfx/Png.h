@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "gfx/Bitmap.h"
+
+namespace gfx {
+
+class PngError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An 8-bit RGB PNG of the bitmap (the unused fourth byte is not stored).
+std::vector<uint8_t> EncodePng(const Bitmap& bitmap);
+// Writes EncodePng's bytes to a file; throws PngError when the file cannot be written.
+void WritePng(const std::filesystem::path& path, const Bitmap& bitmap);
+
+// Reads any PNG libpng understands into B G R X pixels (the fourth byte 0xFF); alpha is dropped.
+// Throws PngError on corrupt data or a picture over kMaxPngPixels.
+Bitmap DecodePng(std::span<const uint8_t> data);
+Bitmap ReadPng(const std::filesystem::path& path);
+
+inline constexpr int64_t kMaxPngPixels = 100'000'000;
+
+}  // namespace gfx
