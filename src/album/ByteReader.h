@@ -34,8 +34,12 @@ class ByteReader {
 
   // Raises AlbumError "<context> at byte offset <n>: <message>" at the current position.
   [[noreturn]] void Fail(std::string_view message) const;
-  // The same text, for errors raised elsewhere.
-  std::string Where() const;
+  // "<context> at byte offset <n>" for the current position, or for an earlier `position`.
+  std::string Where() const { return WhereAt(position_); }
+  std::string WhereAt(size_t position) const;
+  const std::string& Context() const { return context_; }
+  // The offset that position 0 stands for in error texts.
+  int64_t BaseOffset() const { return baseOffset_; }
 
  private:
   void Need(size_t count, std::string_view what) const;

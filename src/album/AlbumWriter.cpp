@@ -1,0 +1,99 @@
+#include "album/AlbumWriter.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "album/ObjectStreamWriter.h"
+
+namespace album {
+namespace {
+
+void Append(std::vector<uint8_t>& out, std::span<const uint8_t> bytes) {
+  out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+void AppendText(std::vector<uint8_t>& out, std::string_view text) {
+  out.insert(out.end(), text.begin(), text.end());
+}
+
+void AppendInt32(std::vector<uint8_t>& out, int64_t value) {
+  if (value < 0 || value > INT32_MAX) throw std::length_error("an album length does not fit in 32 bits");
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+}
+
+// Ends a block: the sub-index text, then its length.
+void AppendSubIndex(std::vector<uint8_t>& block, const std::string& text) {
+  AppendText(block, text);
+  AppendInt32(block, static_cast<int64_t>(text.size()));
+}
+
+}  // namespace
+
+RecordContent MakeRecord(TObjectType type, const StreamObject& object) {
+  return RecordContent{std::string(ObjectTypeName(type)), WriteObjectStream(object)};
+}
+
+std::array<RecordContent, 2> MakeFlashRecords(const StreamObject& flash, std::vector<uint8_t> movie) {
+  return {MakeRecord(TObjectType::otFlash, flash),
+          RecordContent{std::string(ObjectTypeName(TObjectType::otFlashStream)), std::move(movie)}};
+}
+
+std::vector<uint8_t> BuildHeaderBlock(const HeaderContent& header) {
+  std::vector<uint8_t> block;
+  std::string subIndex;
+  auto addItem = [&](std::span<const uint8_t> item) {
+    Append(block, item);
+    subIndex += std::to_string(item.size()) + "\r\n";
+  };
+  addItem(SerializeSettings(header.settings));
+  addItem(header.turnSound);
+  addItem(header.music);
+  for (const auto& picture : header.pictures) addItem(picture);
+  subIndex += "\r\n";  // the writer's extra empty line, never read
+  AppendSubIndex(block, subIndex);
+  return block;
+}
+
+std::vector<uint8_t> BuildPageBlock(const PageContent& page) {
+  std::vector<uint8_t> block;
+  Append(block, SerializePageRecord(page.record));
+  std::string subIndex = std::to_string(kPageRecordSize) + "\r\n";
+  for (const auto& record : page.records) {
+    Append(block, record.bytes);
+    subIndex += std::to_string(record.bytes.size()) + "," + record.typeName + "\r\n";
+  }
+  AppendSubIndex(block, subIndex);
+  return block;
+}
+
+std::vector<uint8_t> BuildBlockIndex(std::span<const int64_t> blockSizes) {
+  std::vector<uint8_t> index;
+  std::string text;
+  for (int64_t size : blockSizes) text += std::to_string(size) + "\r\n";
+  AppendSubIndex(index, text);
+  return index;
+}
+
+std::vector<uint8_t> BuildAlbum(const AlbumContent& album, std::span<const uint8_t> prefix) {
+  std::vector<uint8_t> out(prefix.begin(), prefix.end());
+  std::vector<int64_t> sizes;
+  auto addBlock = [&](const std::vector<uint8_t>& block) {
+    Append(out, block);
+    sizes.push_back(static_cast<int64_t>(block.size()));
+  };
+  addBlock(BuildHeaderBlock(album.header));
+  for (const auto& page : album.pages) addBlock(BuildPageBlock(page));
+  Append(out, BuildBlockIndex(sizes));
+  return out;
+}
+
+void WriteAlbumFile(const std::filesystem::path& path, const AlbumContent& album) {
+  const auto bytes = BuildAlbum(album);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace album

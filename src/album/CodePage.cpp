@@ -1,0 +1,85 @@
+#include "album/CodePage.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
+namespace album {
+namespace {
+
+// Converts with iconv, replacing what cannot be converted: an input sequence the source
+// encoding rejects, or a character the target cannot hold, becomes `replacement` and the
+// conversion goes on after `skip` input bytes.
+std::string Convert(const char* to, const char* from, std::string_view input, std::string_view replacement,
+                    size_t skip) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1))
+    throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+  std::string out;
+  out.reserve(input.size() * 2);
+  char buffer[1024];
+  char* in = const_cast<char*>(input.data());
+  size_t inLeft = input.size();
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    const size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, static_cast<size_t>(outPtr - buffer));
+    if (result != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    // EILSEQ (invalid or unconvertible) or EINVAL (incomplete at the end).
+    out.append(replacement);
+    const size_t step = std::min(skip, inLeft);
+    in += step;
+    inLeft -= step;
+  }
+  char* outPtr = buffer;
+  size_t outLeft = sizeof buffer;
+  iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+  out.append(buffer, static_cast<size_t>(outPtr - buffer));
+  iconv_close(cd);
+  return out;
+}
+
+std::string_view AsBytes(std::u16string_view text) {
+  return {reinterpret_cast<const char*>(text.data()), text.size() * 2};
+}
+
+// Code page 936 as GBK: the code page's characters, and the two-byte forms only (GB18030's
+// four-byte forms are not part of it).
+constexpr const char* kCp936 = "GBK";
+
+}  // namespace
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string Cp936FromUtf8(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  return Convert(kCp936, "UTF-8", utf8, "?", 1);
+}
+
+std::string Cp936FromUtf16(std::u16string_view utf16) {
+  // Skipping a whole code unit keeps the input aligned.
+  return Convert(kCp936, "UTF-16LE", AsBytes(utf16), "?", 2);
+}
+
+std::string Utf8FromCp936(std::string_view cp936) {
+  if (IsAscii(cp936)) return std::string(cp936);
+  return Convert("UTF-8", kCp936, cp936, "\xEF\xBF\xBD", 1);
+}
+
+std::u16string Utf16FromCp936(std::string_view cp936) {
+  const std::string bytes = Convert("UTF-16LE", kCp936, cp936, std::string_view("\xFD\xFF", 2), 1);
+  std::u16string text(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    text[i] = static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                    (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
+  }
+  return text;
+}
+
+}  // namespace album
