@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "TestAlbums.h"
+#include "album/AlbumError.h"
+#include "album/AlbumWriter.h"
+#include "album/HeaderBlock.h"
+#include "album/ObjectType.h"
+#include "album/PageBlock.h"
+
+namespace album {
+namespace {
+
+struct Opened {
+  AlbumSource source;
+  BlockIndex index;
+};
+
+Opened Open(const std::vector<uint8_t>& bytes) {
+  auto source = AlbumSource::FromBytes(bytes);
+  auto index = ReadBlockIndex(source);
+  return {std::move(source), std::move(index)};
+}
+
+TEST(HeaderBlock, ItemsLieBackToBackWithTheirSizes) {
+  const auto content = test::SampleAlbum();
+  const auto album = Open(BuildAlbum(content));
+  const auto header = ReadHeaderBlock(album.source, album.index);
+  EXPECT_EQ(header.settings, content.header.settings);
+  EXPECT_EQ(ShortText(header.settings.ReservedText20), "C:\\music\\song.mp3");
+  ASSERT_EQ(header.subIndex.lines.size(), 10u);  // nine sizes and the writer's empty line
+  EXPECT_EQ(header.subIndex.lines[9], "");
+  EXPECT_EQ(header.items[kItemSettings], (ByteRange{0, 556}));
+  EXPECT_EQ(header.items[kItemTurnSound], (ByteRange{556, 40}));
+  EXPECT_EQ(header.items[kItemMusic], (ByteRange{596, 70}));
+  EXPECT_EQ(ReadHeaderItem(album.source, header, kItemMusic), content.header.music);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(ReadHeaderItem(album.source, header, static_cast<HeaderItem>(kItemCoverPicture + i)),
+              content.header.pictures[static_cast<size_t>(i)]);
+  }
+  EXPECT_TRUE(header.HasTurnSound());
+  EXPECT_TRUE(header.HasMusic());
+}
+
+TEST(HeaderBlock, SettingsRecordKeepsEveryField) {
+  TAlbumSettings settings;
+  settings.Reserved0 = -7;
+  settings.Reserved4 = 0x01020304;
+  settings.Reserved8 = 9;
+  settings.Reserved12 = 0xAB;
+  settings.AutoTurn = 0;
+  settings.Reserved14 = 0xBEEF;
+  settings.SlideInterval = 12;
+  settings.ReservedText20 = MakeShortText(test::Cp936("路径"));
+  settings.MarginTop = 1;
+  settings.MarginBottom = 2;
+  settings.MarginLeft = 4;
+  settings.MarginRight = 5;
+  settings.ReservedText292[0] = 19;
+  settings.ReservedText292[255] = 0x77;  // bytes past the length are kept too
+  settings.PageNumberPosition = 2;
+  settings.ShowPageTotal = 0;
+  const auto bytes = SerializeSettings(settings);
+  EXPECT_EQ(bytes[13], 0);
+  EXPECT_EQ(bytes[16], 12);
+  EXPECT_EQ(bytes[20], 4);
+  EXPECT_EQ(bytes[548], 2);
+  EXPECT_EQ(ParseSettings(bytes), settings);
+}
+
+TEST(HeaderBlock, SizeZeroMeansAbsent) {
+  auto content = test::SampleAlbum();
+  content.header.turnSound.clear();
+  content.header.music.clear();
+  const auto album = Open(BuildAlbum(content));
+  const auto read = ReadHeaderBlock(album.source, album.index);
+  EXPECT_FALSE(read.HasTurnSound());
+  EXPECT_FALSE(read.HasMusic());
+  EXPECT_EQ(read.items[kItemCoverPicture].offset, 556);
+}
+
+// Builds a header block by hand from item sizes and a sub-index text.
+std::vector<uint8_t> AlbumWithHeader(const std::vector<uint8_t>& items, std::string_view subIndex) {
+  std::vector<uint8_t> block = items;
+  block.insert(block.end(), subIndex.begin(), subIndex.end());
+  for (int i = 0; i < 4; ++i) block.push_back(static_cast<uint8_t>(subIndex.size() >> (8 * i)));
+  std::vector<uint8_t> file = block;
+  const int64_t size = static_cast<int64_t>(block.size());
+  const auto index = BuildBlockIndex(std::span(&size, 1));
+  file.insert(file.end(), index.begin(), index.end());
+  return file;
+}
+
+TEST(HeaderBlock, LongerSettingsItemIsReadAsItsFirst556Bytes) {
+  TAlbumSettings settings;
+  settings.SlideInterval = 9;
+  const auto record = SerializeSettings(settings);
+  std::vector<uint8_t> items(record.begin(), record.end());
+  items.insert(items.end(), 4, 0xCC);  // 560 bytes
+  items.push_back(0x11);               // a one-byte sound
+  const auto file = AlbumWithHeader(items, "560\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\r\n");
+  const auto album = Open(file);
+  const auto header = ReadHeaderBlock(album.source, album.index);
+  EXPECT_EQ(header.settings.SlideInterval, 9);
+  EXPECT_EQ(header.items[kItemTurnSound], (ByteRange{560, 1}));
+}
+
+TEST(HeaderBlock, SubIndexRules) {
+  const std::vector<uint8_t> items(556, 0);
+  struct Case {
+    const char* name;
+    std::string_view subIndex;
+    const char* error;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"nine lines", "556\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", nullptr},
+      {"tenth empty line", "556\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\r\n", nullptr},
+      {"eight lines", "556\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", "sub-index line 8 is missing"},
+      {"three lines", "556\r\n0\r\n0\r\n", "sub-index line 3 is missing"},
+      {"shorter settings", "555\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
+       "555 bytes, the record needs 556"},
+      {"item past the sub-index", "556\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
+       "item 1 (page-turn sound)"},
+      {"not digits", "556\r\n0\r\nx\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", "sub-index line 2: \"x\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto album = Open(AlbumWithHeader(items, c.subIndex));
+    if (c.error == nullptr) {
+      EXPECT_NO_THROW(ReadHeaderBlock(album.source, album.index));
+      continue;
+    }
+    try {
+      ReadHeaderBlock(album.source, album.index);
+      ADD_FAILURE() << "no error";
+    } catch (const AlbumError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(HeaderBlock, EmptyIndexHasNoHeader) {
+  const std::vector<uint8_t> file = {0, 0, 0, 0};
+  const auto album = Open(file);
+  EXPECT_EQ(album.index.PageCount, -1);
+  EXPECT_THROW(ReadHeaderBlock(album.source, album.index), AlbumError);
+  EXPECT_THROW(ReadPageBlock(album.source, album.index, 0), AlbumError);
+}
+
+TEST(PageBlock, RecordsAndPageRecords) {
+  const auto content = test::SampleAlbum();
+  const auto album = Open(BuildAlbum(content));
+  ASSERT_EQ(album.index.PageCount, 5);
+  EXPECT_EQ(album.index.BlockSize(1), kEmptyPageBlockSize);
+  for (int page = 0; page < album.index.PageCount; ++page) {
+    SCOPED_TRACE(page);
+    const auto block = ReadPageBlock(album.source, album.index, page);
+    const auto& expected = content.pages[static_cast<size_t>(page)];
+    EXPECT_EQ(block.record, expected.record);
+    ASSERT_EQ(block.records.size(), expected.records.size());
+    for (size_t i = 0; i < block.records.size(); ++i) {
+      EXPECT_EQ(block.records[i].typeName, expected.records[i].typeName);
+      EXPECT_EQ(ReadObjectRecord(album.source, block.records[i]), expected.records[i].bytes);
+    }
+  }
+  EXPECT_THROW(ReadPageBlock(album.source, album.index, 5), AlbumError);
+  EXPECT_THROW(ReadPageBlock(album.source, album.index, -1), AlbumError);
+}
+
+TEST(PageBlock, CoverIsTwentyBytes) {
+  PageContent cover;
+  cover.record = TPageRecord{673, 599, kBackCoverKind, {}};
+  const auto block = BuildPageBlock(cover);
+  ASSERT_EQ(block.size(), 20u);
+  EXPECT_EQ(std::string(block.begin() + 12, block.begin() + 16), "12\r\n");
+  EXPECT_EQ(block[16], 4);
+}
+
+TEST(PageBlock, TypeNamesInCapitalsNameTheSameTypes) {
+  EXPECT_EQ(ObjectTypeFromName("OTIMAGE"), TObjectType::otImage);
+  EXPECT_EQ(ObjectTypeFromName("otlabel"), TObjectType::otLabel);
+  EXPECT_EQ(ObjectTypeFromName("OtFlashStream"), TObjectType::otFlashStream);
+  EXPECT_EQ(ObjectTypeFromName("otImage "), std::nullopt);
+  EXPECT_EQ(ObjectTypeFromName(""), std::nullopt);
+  for (int v = 0; v <= 8; ++v) {
+    const auto type = static_cast<TObjectType>(v);
+    EXPECT_EQ(ObjectTypeFromName(ObjectTypeName(type)), type);
+  }
+}
+
+}  // namespace
+}  // namespace album
