@@ -23,9 +23,15 @@ constexpr uint32_t kNewTag = 0x02;
 constexpr gfx::Pixel Coded(uint32_t tag, int x, int y) {
   return (tag << 24) | (static_cast<uint32_t>(y & 0xFFF) << 12) | static_cast<uint32_t>(x & 0xFFF);
 }
-constexpr uint32_t TagOf(gfx::Pixel p) { return p >> 24; }
-constexpr int SourceX(gfx::Pixel p) { return static_cast<int>(p & 0xFFF); }
-constexpr int SourceY(gfx::Pixel p) { return static_cast<int>((p >> 12) & 0xFFF); }
+constexpr uint32_t TagOf(gfx::Pixel p) {
+  return p >> 24;
+}
+constexpr int SourceX(gfx::Pixel p) {
+  return static_cast<int>(p & 0xFFF);
+}
+constexpr int SourceY(gfx::Pixel p) {
+  return static_cast<int>((p >> 12) & 0xFFF);
+}
 
 inline gfx::Bitmap CodedPicture(int w, int h, uint32_t tag) {
   gfx::Bitmap bitmap(w, h);
