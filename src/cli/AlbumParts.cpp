@@ -1,0 +1,74 @@
+#include "cli/AlbumParts.h"
+
+#include "album/PageBlock.h"
+#include "album/PageFlash.h"
+#include "album/PageImage.h"
+#include "album/PageLabel.h"
+
+namespace cli {
+
+std::string HeaderItemName(album::HeaderItem item) {
+  static const char* const kNames[album::kHeaderItemCount] = {
+      "settings",          "page-turn sound",    "music",          "cover picture",     "back cover picture",
+      "left page picture", "right page picture", "unused picture", "slide-show picture"};
+  return kNames[item];
+}
+
+std::string PageKindName(uint8_t kind) {
+  switch (kind) {
+    case album::kFrontCoverKind:
+      return "front cover";
+    case album::kBackCoverKind:
+      return "back cover";
+    default:
+      return "inner page";
+  }
+}
+
+std::string PageWhere(int page) {
+  return "page " + std::to_string(page) + " (block " + std::to_string(page + 1) + ")";
+}
+
+std::unique_ptr<album::StreamObject> MakeObjectModel(album::TObjectType type) {
+  switch (type) {
+    case album::TObjectType::otImage:
+      return std::make_unique<album::TPageImage>();
+    case album::TObjectType::otLabel:
+      return std::make_unique<album::TPageLabel>();
+    case album::TObjectType::otFlash:
+      return std::make_unique<album::TPageFlash>();
+    default:
+      return nullptr;
+  }
+}
+
+namespace {
+
+// Calls `f` with the object as its own model class.
+template <class F>
+auto VisitModel(const album::StreamObject& object, F f) {
+  if (const auto* image = dynamic_cast<const album::TPageImage*>(&object)) return f(*image);
+  if (const auto* label = dynamic_cast<const album::TPageLabel*>(&object)) return f(*label);
+  return f(dynamic_cast<const album::TPageFlash&>(object));
+}
+
+}  // namespace
+
+Placement PlacementOf(const album::StreamObject& object) {
+  return VisitModel(object, [](const auto& m) { return Placement{m.Left, m.Top, m.Width, m.Height}; });
+}
+
+std::string UrlOf(const album::StreamObject& object) {
+  return VisitModel(object, [](const auto& m) { return m.URL; });
+}
+
+std::vector<NamedPicture> PicturesOf(const album::StreamObject& object) {
+  if (const auto* image = dynamic_cast<const album::TPageImage*>(&object))
+    return {{"Picture", &image->Picture}, {"BgPicture", &image->BgPicture}};
+  if (const auto* label = dynamic_cast<const album::TPageLabel*>(&object))
+    return {{"Text.BackGround", &label->Text.BackGround},
+            {"Text.FontEffect.Texture.Picture", &label->Text.FontEffect.Texture.Picture}};
+  return {};
+}
+
+}  // namespace cli

@@ -1,0 +1,284 @@
+// `ebk info ALBUM [--json]`: what an album holds, from its block index down to every page object.
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "album/AlbumError.h"
+#include "album/AlbumSource.h"
+#include "album/BlockIndex.h"
+#include "album/CodePage.h"
+#include "album/HeaderBlock.h"
+#include "album/ObjectStreamReader.h"
+#include "album/PageBlock.h"
+#include "album/PageImage.h"
+#include "album/PageLabel.h"
+#include "cli/AlbumParts.h"
+#include "cli/Commands.h"
+#include "gfx/Jpeg.h"
+
+namespace cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Utf8(const std::string& cp936) {
+  return album::Utf8FromCp936(cp936);
+}
+
+const char* const kPageNumberPositions[] = {"top outer", "top centre", "bottom outer", "bottom centre"};
+
+Json DescribeSettings(const album::TAlbumSettings& s) {
+  return Json{{"AutoTurn", s.AutoTurn},
+              {"SlideInterval", s.SlideInterval},
+              {"MarginTop", s.MarginTop},
+              {"MarginBottom", s.MarginBottom},
+              {"MarginLeft", s.MarginLeft},
+              {"MarginRight", s.MarginRight},
+              {"PageNumberPosition", s.PageNumberPosition},
+              {"ShowPageTotal", s.ShowPageTotal},
+              {"reserved", {s.Reserved0, s.Reserved4, s.Reserved8, s.Reserved12}},
+              {"reservedTexts",
+               {Utf8(album::ShortText(s.ReservedText20)), Utf8(album::ShortText(s.ReservedText292))}}};
+}
+
+Json DescribeMedia(const album::AlbumSource& source, const album::HeaderBlock& header) {
+  Json media = Json::array();
+  for (int i = album::kItemTurnSound; i < album::kHeaderItemCount; ++i) {
+    const auto item = static_cast<album::HeaderItem>(i);
+    const album::ByteRange& range = header.items[i];
+    Json entry{{"item", i},
+               {"name", HeaderItemName(item)},
+               {"present", range.size > 0},
+               {"offset", range.offset},
+               {"size", range.size}};
+    if (i >= album::kItemCoverPicture && range.size > 0) {
+      try {
+        const gfx::JpegSize size = gfx::ReadJpegSize(album::ReadHeaderItem(source, header, item));
+        entry["width"] = size.width;
+        entry["height"] = size.height;
+      } catch (const std::exception& e) {
+        entry["error"] = e.what();
+      }
+    }
+    media.push_back(entry);
+  }
+  return media;
+}
+
+void DescribeModel(const album::StreamObject& object, Json& entry) {
+  entry["class"] = object.ClassName();
+  entry["name"] = object.Name;
+  const Placement placement = PlacementOf(object);
+  entry["left"] = placement.left;
+  entry["top"] = placement.top;
+  entry["width"] = placement.width;
+  entry["height"] = placement.height;
+  if (const auto* image = dynamic_cast<const album::TPageImage*>(&object)) {
+    entry["style"] = image->Style;
+    if (!image->Picture.IsEmpty())
+      entry["picture"] = Json{{"width", image->Picture.Width()},
+                              {"height", image->Picture.Height()},
+                              {"bytes", image->Picture.Compressed().size()}};
+  }
+  if (const auto* label = dynamic_cast<const album::TPageLabel*>(&object)) {
+    Json lines = Json::array();
+    for (const std::string& line : label->Text.Lines) lines.push_back(Utf8(line));
+    entry["text"] = lines;
+  }
+  entry["url"] = Utf8(UrlOf(object));
+}
+
+Json DescribeRecord(const album::AlbumSource& source, const album::ObjectRecord& record, int number) {
+  Json entry{
+      {"record", number}, {"type", record.typeName}, {"offset", record.bytes.offset}, {"size", record.size}};
+  const auto type = album::ObjectTypeFromName(record.typeName);
+  const auto model = type ? MakeObjectModel(*type) : nullptr;
+  if (!model) return entry;
+  try {
+    album::ReadObjectStream(album::ReadObjectRecord(source, record), *model, {},
+                            "record " + std::to_string(number));
+    DescribeModel(*model, entry);
+  } catch (const std::exception& e) {
+    entry["error"] = e.what();
+  }
+  return entry;
+}
+
+Json DescribePage(const album::AlbumSource& source, const album::BlockIndex& index, int page) {
+  Json entry{{"page", page}, {"block", page + 1}};
+  try {
+    const album::PageBlock block = album::ReadPageBlock(source, index, page);
+    entry["offset"] = block.blockStart;
+    entry["size"] = block.blockSize;
+    entry["PageWidth"] = block.record.PageWidth;
+    entry["PageHeight"] = block.record.PageHeight;
+    entry["PageKind"] = block.record.PageKind;
+    entry["kind"] = PageKindName(block.record.PageKind);
+    Json objects = Json::array();
+    for (size_t r = 0; r < block.records.size(); ++r)
+      objects.push_back(DescribeRecord(source, block.records[r], static_cast<int>(r) + 1));
+    entry["objects"] = objects;
+  } catch (const std::exception& e) {
+    entry["error"] = e.what();
+  }
+  return entry;
+}
+
+Json DescribeAlbum(const std::filesystem::path& path) {
+  const album::AlbumSource source = album::AlbumSource::FromFile(path);
+  const album::BlockIndex index = album::ReadBlockIndex(source);
+  Json info{{"file", path.string()},          {"fileSize", index.fileSize},
+            {"baseOffset", index.BaseOffset}, {"indexLength", index.storedLength},
+            {"blockSizes", index.sizes},      {"pageCount", index.PageCount}};
+  try {
+    const album::HeaderBlock header = album::ReadHeaderBlock(source, index);
+    info["settings"] = DescribeSettings(header.settings);
+    info["media"] = DescribeMedia(source, header);
+  } catch (const std::exception& e) {
+    info["headerError"] = e.what();
+  }
+  Json pages = Json::array();
+  for (int page = 0; page < index.PageCount; ++page) pages.push_back(DescribePage(source, index, page));
+  info["pages"] = pages;
+  return info;
+}
+
+// ---- The text form ----
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+std::string Joined(const Json& values, const char* separator) {
+  std::string text;
+  for (const auto& value : values) {
+    if (!text.empty()) text += separator;
+    text += value.is_string() ? value.get<std::string>() : value.dump();
+  }
+  return text;
+}
+
+void PrintSettings(const Json& s) {
+  const int position = s["PageNumberPosition"];
+  std::cout << "Settings:\n"
+            << "  AutoTurn " << s["AutoTurn"] << ", SlideInterval " << s["SlideInterval"] << " s\n"
+            << "  margins (percent): top " << s["MarginTop"] << ", bottom " << s["MarginBottom"] << ", left "
+            << s["MarginLeft"] << ", right " << s["MarginRight"] << "\n"
+            << "  PageNumberPosition " << position;
+  if (position >= 0 && position < 4) std::cout << " (" << kPageNumberPositions[position] << ")";
+  std::cout << ", ShowPageTotal " << s["ShowPageTotal"] << "\n"
+            << "  reserved values " << Joined(s["reserved"], " ") << ", texts "
+            << Quoted(s["reservedTexts"][0]) << " and " << Quoted(s["reservedTexts"][1]) << "\n";
+}
+
+void PrintMedia(const Json& media) {
+  std::cout << "Media:\n";
+  for (const Json& item : media) {
+    std::cout << "  " << item["name"].get<std::string>() << ": ";
+    if (!item["present"]) {
+      std::cout << "none\n";
+      continue;
+    }
+    std::cout << item["size"] << " bytes at offset " << item["offset"];
+    if (item.contains("width")) std::cout << ", " << item["width"] << " x " << item["height"] << " pixels";
+    if (item.contains("error")) std::cout << ", unreadable: " << item["error"].get<std::string>();
+    std::cout << "\n";
+  }
+}
+
+void PrintObject(const Json& o) {
+  std::cout << "    record " << o["record"] << ": " << o["type"].get<std::string>() << ", " << o["size"]
+            << " bytes at offset " << o["offset"];
+  if (o.contains("error")) {
+    std::cout << ", unreadable: " << o["error"].get<std::string>() << "\n";
+    return;
+  }
+  if (!o.contains("class")) {
+    std::cout << " (no page object)\n";
+    return;
+  }
+  std::cout << "\n      " << o["class"].get<std::string>() << " " << Quoted(o["name"]) << " at (" << o["left"]
+            << ", " << o["top"] << "), " << o["width"] << " x " << o["height"];
+  if (o.contains("style")) std::cout << ", style " << o["style"];
+  if (o.contains("picture"))
+    std::cout << ", picture " << o["picture"]["width"] << " x " << o["picture"]["height"] << " ("
+              << o["picture"]["bytes"] << " bytes)";
+  if (o.contains("text")) std::cout << ", text " << Quoted(Joined(o["text"], " / "));
+  if (!o["url"].get<std::string>().empty()) std::cout << ", link " << Quoted(o["url"]);
+  std::cout << "\n";
+}
+
+void PrintPage(const Json& p) {
+  std::cout << "  " << PageWhere(p["page"]) << ": ";
+  if (p.contains("error")) {
+    std::cout << "unreadable: " << p["error"].get<std::string>() << "\n";
+    return;
+  }
+  std::cout << p["PageWidth"] << " x " << p["PageHeight"] << ", " << p["kind"].get<std::string>() << " (kind "
+            << p["PageKind"] << "), " << p["size"] << " bytes at offset " << p["offset"] << ", "
+            << p["objects"].size() << (p["objects"].size() == 1 ? " object" : " objects") << "\n";
+  for (const Json& object : p["objects"]) PrintObject(object);
+}
+
+void PrintText(const Json& info) {
+  std::cout << "Album " << info["file"].get<std::string>() << ": " << info["fileSize"] << " bytes\n"
+            << "Album base offset: " << info["baseOffset"] << "\n"
+            << "Block index: " << info["blockSizes"].size() << " blocks, " << info["indexLength"]
+            << " bytes of index text\n"
+            << "Block sizes: " << Joined(info["blockSizes"], " ") << "\n"
+            << "Pages: " << info["pageCount"] << "\n";
+  if (info.contains("headerError")) {
+    std::cout << "Header block unreadable: " << info["headerError"].get<std::string>() << "\n";
+  } else {
+    PrintSettings(info["settings"]);
+    PrintMedia(info["media"]);
+  }
+  std::cout << "Pages:\n";
+  for (const Json& page : info["pages"]) PrintPage(page);
+}
+
+// True when some part could not be read (the description then holds an "error" for it).
+bool HasUnreadableParts(const Json& json) {
+  if (json.is_object() && (json.contains("error") || json.contains("headerError"))) return true;
+  if (json.is_structured())
+    for (const Json& child : json)
+      if (HasUnreadableParts(child)) return true;
+  return false;
+}
+
+struct InfoOptions {
+  std::string album;
+  bool json = false;
+};
+
+void AddInfoCommand(CLI::App& app) {
+  static InfoOptions options;
+  CLI::App* info =
+      app.add_subcommand("info", "Show what an album holds: blocks, settings, media, pages, objects");
+  info->add_option("ALBUM", options.album, "album file (.ebk, or a viewer with an album appended)")
+      ->required()
+      ->check(CLI::ExistingFile);
+  info->add_flag("--json", options.json, "print the description as JSON");
+  info->callback([] {
+    try {
+      const Json description = DescribeAlbum(options.album);
+      if (options.json) {
+        std::cout << description.dump(2) << "\n";
+      } else {
+        PrintText(description);
+      }
+      ExitCode() = HasUnreadableParts(description) ? 1 : 0;
+    } catch (const std::exception& e) {
+      std::cerr << "ebk info: " << e.what() << "\n";
+      ExitCode() = 1;
+    }
+  });
+}
+
+const CommandRegistration registration{10, AddInfoCommand};
+
+}  // namespace
+
+}  // namespace cli
