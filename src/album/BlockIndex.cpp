@@ -12,9 +12,7 @@ int64_t BlockIndex::BlockStart(int block) const {
     throw AlbumError("block " + std::to_string(block) + " does not exist (the index lists " +
                      std::to_string(BlockCount()) + " blocks)");
   }
-  int64_t later = 0;
-  for (size_t k = static_cast<size_t>(block) + 1; k < sizes.size(); ++k) later += sizes[k];
-  return fileSize - 4 - indexLength - later - sizes[static_cast<size_t>(block)];
+  return starts.at(static_cast<size_t>(block));
 }
 
 BlockIndex ReadBlockIndex(const AlbumSource& source) {
@@ -49,6 +47,13 @@ BlockIndex ReadBlockIndex(const AlbumSource& source) {
                      " bytes) do not fit in a file of " + std::to_string(index.fileSize) + " bytes");
   }
   index.PageCount = static_cast<int>(index.lines.size()) - 1;
+  // Computed once from the end of the file backwards, as each block's start is defined.
+  index.starts.resize(index.sizes.size());
+  int64_t end = index.fileSize - 4 - index.indexLength;
+  for (size_t k = index.sizes.size(); k-- > 0;) {
+    end -= index.sizes[k];
+    index.starts[k] = end;
+  }
   return index;
 }
 

@@ -18,9 +18,11 @@ struct BlockIndex {
   std::vector<int32_t> sizes;      // the lines as numbers
   int64_t BaseOffset = 0;          // file offset of block 0
   int PageCount = -1;              // lines - 1: page blocks including both covers
+  std::vector<int64_t> starts;     // BlockStart of every block, filled by ReadBlockIndex
 
   int BlockCount() const { return static_cast<int>(sizes.size()); }
   // File offset of block k: file size - 4 - L - sizes of the later blocks - own size.
+  // Raises AlbumError for a block the index does not list.
   int64_t BlockStart(int block) const;
   int32_t BlockSize(int block) const { return sizes.at(static_cast<size_t>(block)); }
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <vector>
 
 namespace album {
 namespace {
@@ -39,14 +40,46 @@ size_t SkipUtf16(std::string_view rest) {
   return 2;
 }
 
+// Opening a converter loads its tables, which costs far more than a short conversion; each
+// thread keeps the few it uses open until it ends.
+class DescriptorCache {
+ public:
+  ~DescriptorCache() {
+    for (auto& entry : entries_) iconv_close(entry.cd);
+  }
+  iconv_t Get(const char* to, const char* from) {
+    for (auto& entry : entries_) {
+      if (entry.to == to && entry.from == from) return entry.cd;
+    }
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+    entries_.push_back({to, from, cd});
+    return cd;
+  }
+
+ private:
+  struct Entry {
+    std::string_view to;
+    std::string_view from;
+    iconv_t cd;
+  };
+  std::vector<Entry> entries_;
+};
+
+iconv_t Descriptor(const char* to, const char* from) {
+  thread_local DescriptorCache cache;
+  return cache.Get(to, from);
+}
+
 // Converts with iconv, replacing what cannot be converted: an input sequence the source
 // encoding rejects, or a character the target cannot hold, becomes `replacement` and the
 // conversion goes on after the bytes `skip` says belong to it.
 std::string Convert(const char* to, const char* from, std::string_view input, std::string_view replacement,
                     SkipRule skip) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1))
-    throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+  iconv_t cd = Descriptor(to, from);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
   std::string out;
   out.reserve(input.size() * 2);
   char buffer[1024];
@@ -69,7 +102,6 @@ std::string Convert(const char* to, const char* from, std::string_view input, st
   size_t outLeft = sizeof buffer;
   iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
   out.append(buffer, static_cast<size_t>(outPtr - buffer));
-  iconv_close(cd);
   return out;
 }
 

@@ -1,0 +1,46 @@
+#include "FuzzModels.h"
+
+#include "album/AlbumSource.h"
+#include "album/BlockIndex.h"
+#include "album/HeaderBlock.h"
+#include "album/ObjectStreamReader.h"
+#include "album/ObjectType.h"
+#include "album/PageBlock.h"
+#include "album/PageFlash.h"
+#include "album/PageImage.h"
+#include "album/PageLabel.h"
+
+namespace album::fuzz {
+
+std::unique_ptr<StreamObject> ModelForSelector(uint8_t selector) {
+  switch (selector % 3) {
+    case 0:
+      return std::make_unique<TPageImage>();
+    case 1:
+      return std::make_unique<TPageLabel>();
+    default:
+      return std::make_unique<TPageFlash>();
+  }
+}
+
+void ReadWholeAlbum(std::span<const uint8_t> bytes) {
+  const auto source = AlbumSource::FromBytes({bytes.begin(), bytes.end()});
+  const auto index = ReadBlockIndex(source);
+  const auto header = ReadHeaderBlock(source, index);
+  for (int item = 0; item < kHeaderItemCount; ++item)
+    ReadHeaderItem(source, header, static_cast<HeaderItem>(item));
+  for (int page = 0; page < index.PageCount; ++page) {
+    const auto block = ReadPageBlock(source, index, page);
+    NameSet taken;
+    for (const auto& record : block.records) {
+      const auto type = ObjectTypeFromName(record.typeName);
+      if (type != TObjectType::otImage && type != TObjectType::otLabel && type != TObjectType::otFlash)
+        continue;
+      auto object = ModelForSelector(static_cast<uint8_t>(static_cast<int>(*type) - 3));
+      ReadObjectStream(ReadObjectRecord(source, record), *object, taken, "page " + std::to_string(page));
+      if (!object->Name.empty()) taken.insert(object->Name);
+    }
+  }
+}
+
+}  // namespace album::fuzz

@@ -1,0 +1,112 @@
+// Writes a few seed inputs for a fuzz target: `make_fuzz_seeds <target> <folder>`.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "album/AlbumWriter.h"
+#include "album/CodePage.h"
+#include "album/FlashControlData.h"
+#include "album/ObjectStreamWriter.h"
+#include "album/PageFlash.h"
+#include "album/PageImage.h"
+#include "album/PageLabel.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes FakeJpeg(size_t size) {
+  Bytes bytes(size, 0x55);
+  bytes[0] = 0xFF, bytes[1] = 0xD8, bytes[size - 2] = 0xFF, bytes[size - 1] = 0xD9;
+  return bytes;
+}
+
+album::TPageImage Image() {
+  album::TPageImage image;
+  image.Name = "limg1";
+  image.Top = 38;
+  image.Width = 633;
+  image.Height = 474;
+  image.Hint = album::Cp936FromUtf8("图片");
+  image.Picture = album::Picture(FakeJpeg(64));
+  image.Stretch = true;
+  image.Style = 1;
+  image.FileName = album::Cp936FromUtf8("D:\\相册\\1.jpg");
+  image.URL = "3";
+  return image;
+}
+
+album::TPageLabel Label() {
+  album::TPageLabel label;
+  label.Name = "llbl1";
+  label.Text.Lines = {album::Cp936FromUtf8("你好"), "line"};
+  label.Font.Style = album::kFsBold;
+  label.Font.Charset = 134;
+  label.Text.FontEffect.Shadow.Enabled = true;
+  label.Text.FontEffect.Texture.Picture = album::Picture(FakeJpeg(16));
+  return label;
+}
+
+album::TPageFlash Flash() {
+  album::TPageFlash flash;
+  flash.Name = "lflash1";
+  flash.ControlData = album::MakeFlashControlData(u"C:\\m\\a.swf");
+  return flash;
+}
+
+album::AlbumContent Album(bool withObjects) {
+  album::AlbumContent album;
+  album.header.turnSound = Bytes(8, 1);
+  album.header.music = Bytes(8, 2);
+  for (auto& picture : album.header.pictures) picture = FakeJpeg(8);
+  album.pages.push_back({album::TPageRecord{673, 599, album::kFrontCoverKind, {}}, {}});
+  if (withObjects) {
+    album::PageContent inner{album::TPageRecord{673, 599, album::kInnerPageKind, {}}, {}};
+    inner.records.push_back(album::MakeRecord(album::TObjectType::otImage, Image()));
+    inner.records.push_back(album::MakeRecord(album::TObjectType::otLabel, Label()));
+    for (auto& record : album::MakeFlashRecords(Flash(), Bytes(16, 0x46))) inner.records.push_back(record);
+    inner.records.push_back({"otMovie", Bytes(4, 0)});
+    album.pages.push_back(inner);
+  }
+  album.pages.push_back({album::TPageRecord{673, 599, album::kBackCoverKind, {}}, {}});
+  return album;
+}
+
+// A stream for fuzz_object_stream: the model selector, then the stream.
+Bytes Selected(uint8_t selector, const album::StreamObject& object) {
+  Bytes bytes{selector};
+  const auto stream = album::WriteObjectStream(object);
+  bytes.insert(bytes.end(), stream.begin(), stream.end());
+  return bytes;
+}
+
+void Save(const std::filesystem::path& folder, const std::string& name, const Bytes& bytes) {
+  std::ofstream(folder / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_fuzz_seeds <target> <folder>\n");
+    return 2;
+  }
+  const std::string target = argv[1];
+  const std::filesystem::path folder = argv[2];
+  std::filesystem::create_directories(folder);
+  if (target == "fuzz_album") {
+    Save(folder, "seed-album", album::BuildAlbum(Album(true)));
+    Save(folder, "seed-covers-only", album::BuildAlbum(Album(false)));
+    album::AlbumContent headerOnly = Album(false);
+    headerOnly.pages.clear();
+    Save(folder, "seed-header-only", album::BuildAlbum(headerOnly));
+  } else if (target == "fuzz_object_stream") {
+    Save(folder, "seed-image", Selected(0, Image()));
+    Save(folder, "seed-label", Selected(1, Label()));
+    Save(folder, "seed-flash", Selected(2, Flash()));
+  }
+  return 0;
+}
