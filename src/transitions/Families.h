@@ -19,5 +19,18 @@ std::span<const StyleProc> SpeckleEffects();           // 123-126
 std::span<const StyleProc> RandomSquareEffects();      // 127
 std::span<const StyleProc> PushEffects();              // 128, 129, 132, 133
 std::span<const StyleProc> PushSqueezeEffects();       // 130, 131, 134, 135
+std::span<const StyleProc> BlindEffects();                   // 136-142
+std::span<const StyleProc> SweepEffects();                   // 143, 144
+std::span<const StyleProc> AppearingRectangleEffects();      // 145-148
+std::span<const StyleProc> TurningShapeEffects();            // 149-151
+std::span<const StyleProc> CircularShredEffects();           // 152
+std::span<const StyleProc> VRevealEffects();                 // 153-156
+std::span<const StyleProc> BowTieEffects();                  // 157, 158
+std::span<const StyleProc> DiagonalCrossEffects();           // 159, 160
+std::span<const StyleProc> AnticlockwiseStarburstEffects();  // 161
+std::span<const StyleProc> ZigzagEffects();                  // 162, 163
+std::span<const StyleProc> DiamondShredEffects();            // 164
+std::span<const StyleProc> DiamondRevealEffects();           // 165, 166
+std::span<const StyleProc> DiagonalBoxEffects();             // 167
 
 }  // namespace transitions

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "EffectFixture.h"
+#include "RevealCheck.h"
+#include "transitions/Families.h"
+
+namespace transitions {
+namespace {
+
+using testing::InsideAny;
+using testing::ShapeCase;
+
+TEST(DiagonalCrossEffectsTest, WedgesInAndOut) {
+  // 400 x 200 at 1 (px 4, py 2): the outgoing wedges are 198 deep across and 99 deep down.
+  const auto almostMeeting = InsideAny({{{0, 1}, {198, 100}, {0, 199}},
+                                        {{400, 1}, {202, 100}, {400, 199}},
+                                        {{2, 0}, {200, 99}, {398, 0}},
+                                        {{2, 200}, {200, 101}, {398, 200}}});
+  const ShapeCase cases[] = {
+      // 400 x 200 at 50: gx = 100, gy = 50.
+      {159, 400, 200, 50,
+       InsideAny({{{0, 50}, {100, 100}, {0, 150}},
+                  {{400, 50}, {300, 100}, {400, 150}},
+                  {{100, 0}, {200, 50}, {300, 0}},
+                  {{100, 200}, {200, 150}, {300, 200}}})},
+      {160, 400, 200, 1, [almostMeeting](double x, double y) { return !almostMeeting(x, y); }},
+      // 41 x 35 at 30: px 12, py 10, gx 6, gy 5, middle (20, 17).
+      {159, 41, 35, 30,
+       InsideAny({{{0, 12}, {6, 17}, {0, 22}},
+                  {{41, 12}, {35, 17}, {41, 22}},
+                  {{14, 0}, {20, 5}, {26, 0}},
+                  {{14, 35}, {20, 30}, {26, 35}}})},
+  };
+  testing::ExpectShapes(DiagonalCrossEffects(), cases);
+}
+
+TEST(DiagonalCrossEffectsTest, OutIsTheExactComplementOfInHalfway) {
+  // At 50 the outgoing wedges ((w - px) / 2 deep) are the incoming ones (px / 2 deep).
+  for (const auto& [w, h] : {std::pair{400, 200}, std::pair{42, 36}}) {
+    const gfx::Bitmap in = testing::RunFrame(DiagonalCrossEffects(), 159, w, h, 50);
+    const gfx::Bitmap out = testing::RunFrame(DiagonalCrossEffects(), 160, w, h, 50);
+    int mismatches = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (testing::ShowsNewInPlace(in, x, y) == testing::ShowsNewInPlace(out, x, y)) ++mismatches;
+    EXPECT_EQ(mismatches, 0) << w << "x" << h;
+  }
+}
+
+TEST(DiagonalCrossEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
+  testing::ExpectOnlyOwnPixels(DiagonalCrossEffects());
+}
+
+}  // namespace
+}  // namespace transitions
