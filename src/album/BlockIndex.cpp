@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "album/AlbumError.h"
+#include "album/Limits.h"
 #include "album/TextLines.h"
 
 namespace album {
@@ -21,6 +22,10 @@ BlockIndex ReadBlockIndex(const AlbumSource& source) {
   if (index.fileSize < 4) {
     throw AlbumError("block index: the file has " + std::to_string(index.fileSize) +
                      " bytes, too few for the index length (4 bytes)");
+  }
+  if (index.fileSize > kMaxAlbumSize) {
+    throw AlbumError("the file has " + std::to_string(index.fileSize) +
+                     " bytes; album offsets are 32-bit, so an album file is smaller than 2 GiB");
   }
   const int64_t lengthOffset = index.fileSize - 4;
   index.storedLength = source.ReadInt32(lengthOffset, "block index length");

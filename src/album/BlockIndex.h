@@ -27,7 +27,7 @@ struct BlockIndex {
   int32_t BlockSize(int block) const { return sizes.at(static_cast<size_t>(block)); }
 };
 
-// Reads and checks the block index: N and every size non-negative, N + 4 within the file,
+// Reads and checks the block index: a file under 2 GiB, N and every size non-negative, N + 4 within the file,
 // every line plain decimal digits, the blocks fitting between the file start and the index.
 // Raises AlbumError otherwise.
 BlockIndex ReadBlockIndex(const AlbumSource& source);

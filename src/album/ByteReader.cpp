@@ -14,7 +14,7 @@ std::string ByteReader::WhereAt(size_t position) const {
 }
 
 void ByteReader::Fail(std::string_view message) const {
-  throw AlbumError(Where() + ": " + std::string(message));
+  throw AlbumError(Where(), std::string(message));
 }
 
 void ByteReader::Need(size_t count, std::string_view what) const {

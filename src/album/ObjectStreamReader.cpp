@@ -45,7 +45,7 @@ class StreamParser {
  private:
   void ReadSignature() {
     if (in_.Remaining() < 4 || std::memcmp(in_.ReadSpan(4).data(), "TPF0", 4) != 0) {
-      throw AlbumError(in_.Where() + ": Invalid stream format");
+      throw AlbumError(in_.WhereAt(0), "Invalid stream format");
     }
   }
 
@@ -76,8 +76,8 @@ class StreamParser {
     const std::string name = in_.ReadShortString();
     const PropertyDef* def = object.Properties().Find(name);
     if (def == nullptr) {
-      throw AlbumError(WhereAt(nameOffset) + ": " + std::string(object.ClassName()) + " has no property \"" +
-                       name + "\"");
+      throw AlbumError(WhereAt(nameOffset),
+                       std::string(object.ClassName()) + " has no property \"" + name + "\"");
     }
     const size_t valueOffset = in_.Position();
     const RawValue raw = ReadValue(0);
@@ -129,7 +129,7 @@ class StreamParser {
     RawValue value;
     const uint8_t tag = in_.ReadU8();
     if (tag > kLastValueTag) {
-      throw AlbumError(WhereAt(in_.Position() - 1) + ": unknown value tag " + std::to_string(tag));
+      throw AlbumError(WhereAt(in_.Position() - 1), "unknown value tag " + std::to_string(tag));
     }
     value.tag = static_cast<ValueTag>(tag);
     switch (value.tag) {
@@ -209,8 +209,8 @@ class StreamParser {
   std::string WhereAt(size_t offset) const { return in_.WhereAt(offset); }
 
   [[noreturn]] void Unsuitable(const PropertyDef& def, const RawValue& raw, size_t offset) const {
-    throw AlbumError(WhereAt(offset) + ": property \"" + def.name + "\" cannot take a value of tag " +
-                     std::to_string(static_cast<int>(raw.tag)));
+    throw AlbumError(WhereAt(offset), "property \"" + def.name + "\" cannot take a value of tag " +
+                                          std::to_string(static_cast<int>(raw.tag)));
   }
 
   std::string TextOf(const PropertyDef& def, const RawValue& raw, size_t offset) const {
@@ -230,8 +230,8 @@ class StreamParser {
   int32_t IdentValue(const PropertyDef& def, std::string_view name, size_t offset) const {
     const auto value = FindIdentValue(def.idents, name);
     if (!value) {
-      throw AlbumError(WhereAt(offset) + ": \"" + std::string(name) + "\" is not a value of property \"" +
-                       def.name + "\"");
+      throw AlbumError(WhereAt(offset),
+                       "\"" + std::string(name) + "\" is not a value of property \"" + def.name + "\"");
     }
     return *value;
   }
@@ -245,8 +245,8 @@ class StreamParser {
           Unsuitable(def, raw, offset);
         }
         if (raw.integer < INT32_MIN || raw.integer > INT32_MAX) {
-          throw AlbumError(WhereAt(offset) + ": " + std::to_string(raw.integer) +
-                           " is too large for property \"" + def.name + "\"");
+          throw AlbumError(WhereAt(offset),
+                           std::to_string(raw.integer) + " is too large for property \"" + def.name + "\"");
         }
         return static_cast<int32_t>(raw.integer);
       case PropertyKind::Boolean:

@@ -343,6 +343,19 @@ TEST(ObjectStream, Failures) {
   }
 }
 
+TEST(ObjectStream, WrongSignatureMessageIsExact) {
+  const Bytes stream = {'T', 'P', 'F', '1', 0, 0, 0, 0};
+  TPageImage image;
+  try {
+    ReadObjectStream(stream, image, {}, "page 1, record 1");
+    FAIL();
+  } catch (const AlbumError& e) {
+    EXPECT_EQ(e.Message(), "Invalid stream format");
+    EXPECT_EQ(e.Where(), "page 1, record 1 at byte offset 0");
+    EXPECT_STREQ(e.what(), "page 1, record 1 at byte offset 0: Invalid stream format");
+  }
+}
+
 TEST(ObjectStream, PropertiesReadBeforeAFailureStay) {
   const Bytes stream = Stream([](ObjectStreamWriter& w) {
     w.WritePropertyName("Left");
