@@ -22,12 +22,13 @@ void DiagonalCrossIn(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int 
   gfx::CopyThrough(display, image, UnionOfTriangles(w, h, CrossWedges(w, h, px / 2, py / 2)));
 }
 
+// The outgoing wedges never overlap one another (at most they share an edge), so taking the
+// symmetric difference of the frame with each in turn is the same as with their union.
 void DiagonalCrossOut(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int px, int py,
                       int /*progress*/) {
-  gfx::Region region = gfx::Region::FromRect(w, h, gfx::Rect{0, 0, w, h});
-  for (const Triangle& wedge : CrossWedges(w, h, (w - px) / 2, (h - py) / 2))
-    region = region.SymmetricDifference(gfx::Region::Polygon(w, h, wedge));
-  gfx::CopyThrough(display, image, region);
+  const gfx::Region wedges = UnionOfTriangles(w, h, CrossWedges(w, h, (w - px) / 2, (h - py) / 2));
+  gfx::CopyThrough(display, image,
+                   gfx::Region::FromRect(w, h, gfx::Rect{0, 0, w, h}).SymmetricDifference(wedges));
 }
 
 constexpr StyleProc kStyles[] = {

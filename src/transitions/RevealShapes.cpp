@@ -1,5 +1,7 @@
 #include "transitions/RevealShapes.h"
 
+#include <vector>
+
 namespace transitions {
 
 Triangle EdgeWedge(Edge edge, int w, int h, int ex, int ey, int depthScale) {
@@ -19,9 +21,26 @@ Triangle EdgeWedge(Edge edge, int w, int h, int ex, int ey, int depthScale) {
 }
 
 gfx::Region UnionOfTriangles(int w, int h, std::span<const Triangle> triangles) {
-  gfx::Region region(w, h);
-  for (const Triangle& triangle : triangles) region.Unite(gfx::Region::Polygon(w, h, triangle));
-  return region;
+  // One scan instead of a region per triangle and a union per pair: every triangle is turned
+  // the same way round, so inside the union the winding number is the number of triangles that
+  // hold the point, never 0. The triangles are strung together through bridges to the first
+  // one's first point, each walked there and back, so the bridges add nothing.
+  std::vector<gfx::Point> path;
+  path.reserve(triangles.size() * 5);
+  for (const Triangle& t : triangles) {
+    const long long turn = static_cast<long long>(t[1].x - t[0].x) * (t[2].y - t[0].y) -
+                           static_cast<long long>(t[1].y - t[0].y) * (t[2].x - t[0].x);
+    if (turn == 0) continue;  // no area
+    if (!path.empty() && path.back() != path.front()) path.push_back(path.front());
+    path.push_back(t[0]);
+    if (turn > 0) {
+      path.insert(path.end(), {t[1], t[2]});
+    } else {
+      path.insert(path.end(), {t[2], t[1]});
+    }
+    path.push_back(t[0]);
+  }
+  return gfx::Region::Polygon(w, h, path);
 }
 
 }  // namespace transitions

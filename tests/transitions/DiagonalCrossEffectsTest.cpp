@@ -2,7 +2,10 @@
 
 #include "EffectFixture.h"
 #include "RevealCheck.h"
+#include "gfx/Blit.h"
+#include "gfx/Region.h"
 #include "transitions/Families.h"
+#include "transitions/RevealShapes.h"
 
 namespace transitions {
 namespace {
@@ -44,6 +47,25 @@ TEST(DiagonalCrossEffectsTest, OutIsTheExactComplementOfInHalfway) {
       for (int x = 0; x < w; ++x)
         if (testing::ShowsNewInPlace(in, x, y) == testing::ShowsNewInPlace(out, x, y)) ++mismatches;
     EXPECT_EQ(mismatches, 0) << w << "x" << h;
+  }
+}
+
+// The outgoing cross cut the way it was first described: the frame, then the symmetric
+// difference with each wedge in turn.
+TEST(DiagonalCrossEffectsTest, OutMatchesTheFrameWithEachWedgeCutInTurn) {
+  for (const auto& [w, h] : {std::pair{400, 200}, std::pair{41, 35}, std::pair{35, 41}, std::pair{2, 3}}) {
+    for (const int progress : {1, 2, 30, 77, 99}) {
+      const auto [px, py] = ProgressExtents(w, h, progress);
+      const int gx = (w - px) / 2;
+      const int gy = (h - py) / 2;
+      gfx::Region region = gfx::Region::FromRect(w, h, gfx::Rect{0, 0, w, h});
+      for (const Edge edge : {Edge::kLeft, Edge::kRight, Edge::kTop, Edge::kBottom})
+        region = region.SymmetricDifference(gfx::Region::Polygon(w, h, EdgeWedge(edge, w, h, gx, gy, 1)));
+      gfx::Bitmap expected = testing::CodedPicture(w, h, testing::kOldTag);
+      gfx::CopyThrough(expected, testing::CodedPicture(w, h, testing::kNewTag), region);
+      EXPECT_EQ(testing::RunFrame(DiagonalCrossEffects(), 160, w, h, progress), expected)
+          << testing::CaseName(160, w, h, progress);
+    }
   }
 }
 
