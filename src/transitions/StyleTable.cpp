@@ -198,6 +198,7 @@ std::vector<Family> AllFamilies() {
   return {
       EdgeEffects,
       MiddleEffects,
+      UnrollEffects,
       BuildUpEffects,
       QuarterEffects,
       PushEffects,
