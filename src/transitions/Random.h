@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace transitions {
 
@@ -14,6 +15,11 @@ void SeedRandomFromClock();
 
 // 0 <= result < n; n = 0 gives 0 and still advances the seed.
 int RandomInt(int n);
+
+// The next draws of RandomInt(n), one per element in order, leaving the seed where that many
+// calls would leave it. Several draws are computed side by side, which makes it many times
+// faster than a call per value (for effects that draw once per pixel).
+void RandomInts(std::span<int> draws, int n);
 
 // Sets the seed for the lifetime of the scope and puts the previous seed back afterwards,
 // also when drawing fails.

@@ -20,26 +20,24 @@ uint32_t PatternSeed(int w, int h) {
   return static_cast<uint32_t>(w + h);
 }
 
-// The next draws of the generator, one per element, as masks: all ones where the new picture
-// comes through at this progress.
-void DrawMasks(std::span<uint32_t> masks, int progress) {
-  for (uint32_t& mask : masks) mask = RandomInt(100) < progress ? ~0u : 0u;
-}
-
-// dst = src where the mask is set; written without branches so that the compiler can vectorise
-// it (the masks are random, a branch would be mispredicted half of the time).
-void CopyMasked(gfx::Pixel* dst, const gfx::Pixel* src, const uint32_t* masks, int w) {
-  for (int x = 0; x < w; ++x) dst[x] = (src[x] & masks[x]) | (dst[x] & ~masks[x]);
+// dst = src wherever the draw lets the new picture through at this progress. Written without
+// branches so that the compiler can vectorise it; a branch on random draws would be mispredicted
+// half of the time.
+void CopyWhereDrawn(gfx::Pixel* dst, const gfx::Pixel* src, const int* draws, int progress, int w) {
+  for (int x = 0; x < w; ++x) {
+    const uint32_t mask = 0u - static_cast<uint32_t>(draws[x] < progress);
+    dst[x] = (src[x] & mask) | (dst[x] & ~mask);
+  }
 }
 
 // Pixels, rows from the bottom up, each row from left to right.
 void Dissolve(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*px*/, int /*py*/,
               int progress) {
   const SeedScope seed(PatternSeed(w, h));
-  std::vector<uint32_t> masks(static_cast<size_t>(w));
+  std::vector<int> draws(static_cast<size_t>(w));
   for (int y = h - 1; y >= 0; --y) {
-    DrawMasks(masks, progress);
-    CopyMasked(display.Row(y), image.Row(y), masks.data(), w);
+    RandomInts(draws, 100);
+    CopyWhereDrawn(display.Row(y), image.Row(y), draws.data(), progress, w);
   }
 }
 
@@ -55,12 +53,12 @@ void RandomRows(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, in
 // Whole columns, from left to right: the draws pick the columns, then every row copies them.
 void RandomColumns(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*px*/, int /*py*/,
                    int progress) {
-  std::vector<uint32_t> masks(static_cast<size_t>(w));
+  std::vector<int> draws(static_cast<size_t>(w));
   {
     const SeedScope seed(PatternSeed(w, h));
-    DrawMasks(masks, progress);
+    RandomInts(draws, 100);
   }
-  for (int y = 0; y < h; ++y) CopyMasked(display.Row(y), image.Row(y), masks.data(), w);
+  for (int y = 0; y < h; ++y) CopyWhereDrawn(display.Row(y), image.Row(y), draws.data(), progress, w);
 }
 
 constexpr StyleProc kRandomEffects[] = {

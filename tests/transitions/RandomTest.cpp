@@ -1,5 +1,7 @@
 #include "transitions/Random.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace transitions {
@@ -43,6 +45,22 @@ TEST(RandomTest, SeedScopeRestoresThePreviousSeedAlsoOnExceptions) {
   } catch (int) {
   }
   EXPECT_EQ(RandomSeed(), 99u);
+}
+
+TEST(RandomTest, BatchDrawsEqualOneCallPerValue) {
+  // Lengths below, at and between multiples of the batch's interleaving.
+  for (int n : {100, 0, 7, 2147483647})
+    for (size_t length : {0u, 1u, 7u, 8u, 9u, 16u, 41u, 1920u}) {
+      SeedScope scope(700);
+      std::vector<int> expected(length);
+      for (int& v : expected) v = RandomInt(n);
+      const uint32_t after = RandomSeed();
+      SetRandomSeed(700);
+      std::vector<int> batch(length, -1);
+      RandomInts(batch, n);
+      EXPECT_EQ(batch, expected) << "n " << n << ", length " << length;
+      EXPECT_EQ(RandomSeed(), after) << "n " << n << ", length " << length;
+    }
 }
 
 }  // namespace
