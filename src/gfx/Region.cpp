@@ -176,6 +176,26 @@ void Region::Unite(const Region& other) {
   *this = United(other);
 }
 
+Region Region::UnionOf(std::span<const Region> regions) {
+  if (regions.empty()) return Region();
+  if (regions.size() == 1) return regions.front();
+  // Merging neighbours level by level keeps both operands of every merge about the same size, so
+  // each level costs about the total size of the pieces instead of the size of a growing sum.
+  std::vector<Region> level;
+  level.reserve((regions.size() + 1) / 2);
+  for (size_t i = 0; i < regions.size(); i += 2) {
+    level.push_back(i + 1 < regions.size() ? regions[i].United(regions[i + 1]) : regions[i]);
+  }
+  while (level.size() > 1) {
+    size_t kept = 0;
+    for (size_t i = 0; i < level.size(); i += 2) {
+      level[kept++] = i + 1 < level.size() ? level[i].United(level[i + 1]) : std::move(level[i]);
+    }
+    level.resize(kept);
+  }
+  return std::move(level.front());
+}
+
 bool operator==(const Region& a, const Region& b) {
   if (a.frameWidth_ != b.frameWidth_ || a.frameHeight_ != b.frameHeight_) return false;
   if (a.bands_.size() != b.bands_.size() || a.spans_ != b.spans_) return false;

@@ -57,7 +57,11 @@ class Region {
   Region Subtracted(const Region& other) const;
   Region WithoutRect(const Rect& rect) const;  // cut a rectangle out
 
+  // Adds other's pixels. Each call walks the whole of this region: to join many shapes, collect
+  // them and call UnionOf, which merges them pairwise (a few hundred polygons cost about as much
+  // as rasterising them).
   void Unite(const Region& other);
+  static Region UnionOf(std::span<const Region> regions);
 
   // Read access for the drawing routines: bands top to bottom, spans left to right, no two
   // spans of a band touching, no two touching bands with equal spans.

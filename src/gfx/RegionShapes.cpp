@@ -82,6 +82,16 @@ void MergeCovering(const std::vector<uint64_t>& active, const std::vector<Rect>&
   }
 }
 
+// Rectangles clipped to the frame have 0 <= left < frameWidth: a counting sort.
+void SortByLeft(std::vector<Rect>& rects, int frameWidth) {
+  std::vector<int> firstAt(static_cast<size_t>(frameWidth) + 1, 0);
+  for (const Rect& r : rects) ++firstAt[r.left + 1];
+  for (int x = 1; x <= frameWidth; ++x) firstAt[x] += firstAt[x - 1];
+  std::vector<Rect> sorted(rects.size());
+  for (const Rect& r : rects) sorted[firstAt[r.left]++] = r;
+  rects.swap(sorted);
+}
+
 }  // namespace
 
 Region Region::FromRects(int frameWidth, int frameHeight, std::span<const Rect> rects) {
@@ -94,7 +104,7 @@ Region Region::FromRects(int frameWidth, int frameHeight, std::span<const Rect> 
   }
   if (byLeft.size() <= 1)
     return byLeft.empty() ? Region(frameWidth, frameHeight) : FromRect(frameWidth, frameHeight, byLeft[0]);
-  std::sort(byLeft.begin(), byLeft.end(), [](const Rect& a, const Rect& b) { return a.left < b.left; });
+  SortByLeft(byLeft, frameWidth);
 
   // Ranks of the rectangles that start and end on each row, bucketed by row.
   const size_t rows = static_cast<size_t>(frameHeight) + 1;

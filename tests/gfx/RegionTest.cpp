@@ -106,6 +106,19 @@ TEST(RegionTest, AlgebraIdentitiesHold) {
   }
 }
 
+TEST(RegionTest, UnionOfManyEqualsUnitingOneByOne) {
+  std::mt19937 rng(5);
+  for (size_t count : {0u, 1u, 2u, 3u, 7u, 16u, 33u}) {
+    std::vector<Region> pieces;
+    Region sequential;
+    for (size_t i = 0; i < count; ++i) {
+      pieces.push_back(RandomRegion(rng, 40, 37));
+      sequential.Unite(pieces.back());
+    }
+    EXPECT_EQ(Region::UnionOf(pieces), sequential) << count;
+  }
+}
+
 TEST(RegionTest, WithoutRectCutsExactlyTheRectangle) {
   const Region full = Region::FromRect(20, 10, Rect{0, 0, 20, 10});
   const Region cut = full.WithoutRect(Rect{5, 2, 8, 100});
