@@ -13,8 +13,7 @@ namespace {
 
 constexpr std::string_view kCustomName = "Custom";
 
-// The display names of styles 1 .. 171, as they have always been stored,
-// spelling included.
+// The display names of styles 1 .. 171, as they have always been stored, spelling included.
 constexpr std::array<std::string_view, kStyleCount> kStyleNames = {
     "Expand from right",
     "Expand from left",
@@ -191,8 +190,8 @@ constexpr std::array<std::string_view, kStyleCount> kStyleNames = {
 
 using Family = std::span<const StyleProc> (*)();
 
-// Every family of effect procedures. A new family adds its declaration to
-// Families.h and one line here.
+// Every family of effect procedures. A new family adds its declaration to Families.h and one
+// line here.
 std::vector<Family> AllFamilies() {
   // clang-format off
   return {
@@ -238,15 +237,12 @@ using ProcTable = std::array<EffectProc, kStyleCount + 1>;
 ProcTable GatherProcedures() {
   ProcTable table{};
   for (Family family : AllFamilies()) {
-    for (const StyleProc &entry : family()) {
-      if (entry.style < 1 || entry.style > kStyleCount ||
-          entry.proc == nullptr) {
-        throw std::logic_error("effect family lists an invalid style " +
-                               std::to_string(entry.style));
+    for (const StyleProc& entry : family()) {
+      if (entry.style < 1 || entry.style > kStyleCount || entry.proc == nullptr) {
+        throw std::logic_error("effect family lists an invalid style " + std::to_string(entry.style));
       }
       if (table[entry.style] != nullptr) {
-        throw std::logic_error("two effect families draw style " +
-                               std::to_string(entry.style));
+        throw std::logic_error("two effect families draw style " + std::to_string(entry.style));
       }
       table[entry.style] = entry.proc;
     }
@@ -259,40 +255,33 @@ char FoldAscii(char c) {
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
+  if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i]))
-      return false;
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
   }
   return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string_view StyleName(int style) {
-  if (style == 0)
-    return kCustomName;
-  if (style < 1 || style > kStyleCount)
-    return {};
+  if (style == 0) return kCustomName;
+  if (style < 1 || style > kStyleCount) return {};
   return kStyleNames[style - 1];
 }
 
 std::optional<int> StyleByName(std::string_view name) {
-  if (EqualIgnoringCase(name, kCustomName))
-    return 0;
+  if (EqualIgnoringCase(name, kCustomName)) return 0;
   for (int style = 1; style <= kStyleCount; ++style) {
-    if (EqualIgnoringCase(name, kStyleNames[style - 1]))
-      return style;
+    if (EqualIgnoringCase(name, kStyleNames[style - 1])) return style;
   }
   return std::nullopt;
 }
 
 EffectProc StyleProcedure(int style) {
   static const ProcTable table = GatherProcedures();
-  if (style < 1 || style > kStyleCount)
-    return nullptr;
+  if (style < 1 || style > kStyleCount) return nullptr;
   return table[style];
 }
 
-} // namespace transitions
+}  // namespace transitions
