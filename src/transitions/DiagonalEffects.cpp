@@ -4,14 +4,13 @@
 
 #include <array>
 #include <span>
-#include <vector>
 
 #include "gfx/Arith.h"
 #include "gfx/Blit.h"
 #include "gfx/Region.h"
-#include "gfx/RegionBuilder.h"
 #include "transitions/Families.h"
 #include "transitions/RevealShapes.h"
+#include "transitions/ShapeGrid.h"
 
 namespace transitions {
 
@@ -72,47 +71,18 @@ void Starburst(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int
   RevealTriangles(display, image, w, h, triangles);
 }
 
-// Style 117 unites one small triangle per cell of a grid, about 30 of them. All of them are the
-// same triangle moved by whole pixels, and the scan conversion gives a moved polygon exactly the
-// moved pixels, so the triangle is converted once and the union is assembled row by row from
-// its moved spans: one pass over the frame's rows instead of 30 region unions.
-using Span = gfx::Region::Span;
-
+// Style 117: one small triangle per cell of a grid, base at the top and apex pointing down.
+// The cells' half-sizes are a tenth of the picture plus one; half way through a triangle is as
+// wide and as high as its cell, later it overlaps its neighbours. The grid's rows run one
+// half-size further than its columns.
 gfx::Region TriangleGrid(int w, int h, int progress) {
-  // Cell half-sizes, and the triangle's half-width and half-height at this progress: at 50 a
-  // triangle fills its cell, later it overlaps its neighbours.
   const int halfX = w / 10 + 1;
   const int halfY = h / 10 + 1;
   const int dx = gfx::MulDiv(halfX, progress, 50);
   const int dy = gfx::MulDiv(halfY, progress, 50);
-
-  // The triangle of the cell centred on (dx, dy): base at the top, apex pointing down.
-  const gfx::Region cell =
-      gfx::Region::Polygon(2 * dx, 2 * dy, Triangle{{{0, 0}, {dx, 2 * dy}, {2 * dx, 0}}});
-  gfx::RegionBuilder builder(w, h);
-  if (cell.IsEmpty()) return builder.Finish();
-  std::vector<std::span<const Span>> cellRows(2 * dy);
-  for (const gfx::Region::Band& band : cell.Bands())
-    for (int r = band.top; r < band.bottom; ++r) cellRows[r] = cell.SpansOf(band);
-
-  // Centres: odd multiples of the half-sizes; the rows run one half-size further than the columns.
-  std::vector<int> centresX;
-  std::vector<int> centresY;
-  for (int x = halfX; x - halfX < w; x += 2 * halfX) centresX.push_back(x);
-  for (int y = halfY; y - halfY < h + halfY; y += 2 * halfY) centresY.push_back(y);
-
-  std::vector<Span> spans;
-  for (int y = 0; y < h; ++y) {
-    spans.clear();
-    for (int centreY : centresY) {
-      const int r = y - (centreY - dy);
-      if (r < 0 || r >= 2 * dy) continue;
-      for (int centreX : centresX)
-        for (const Span& s : cellRows[r]) spans.push_back({s.left + centreX - dx, s.right + centreX - dx});
-    }
-    builder.AddUnsortedBand(y, y + 1, spans);
-  }
-  return builder.Finish();
+  const Triangle cell{{{0, 0}, {dx, 2 * dy}, {2 * dx, 0}}};  // centred on (dx, dy)
+  const GridLayout grid{halfX, halfY, GridCentreCount(halfX, w), GridCentreCount(halfY, h + halfY)};
+  return ShapeGrid(w, h, grid, gfx::Region::Polygon(2 * dx, 2 * dy, cell), Point{dx, dy});
 }
 
 void TriangularShred(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*px*/, int /*py*/,

@@ -60,10 +60,15 @@ int GridCentreCount(int step, int length) {
 }
 
 gfx::Region ShapeGrid(int w, int h, int step, const gfx::Region& shape, gfx::Point centre) {
+  return ShapeGrid(w, h, GridLayout{step, step, GridCentreCount(step, w), GridCentreCount(step, h)}, shape,
+                   centre);
+}
+
+gfx::Region ShapeGrid(int w, int h, const GridLayout& grid, const gfx::Region& shape, gfx::Point centre) {
   gfx::RegionBuilder builder(w, h);
-  const int columns = GridCentreCount(step, w);
-  const int gridRows = GridCentreCount(step, h);
-  if (shape.IsEmpty() || columns == 0 || gridRows == 0) return builder.Finish();
+  const int columns = grid.columns;
+  const int gridRows = grid.rows;
+  if (shape.IsEmpty() || columns <= 0 || gridRows <= 0) return builder.Finish();
 
   const int top = shape.Bounds().top;
   const std::vector<Span> runs = RowRuns(shape, centre, top);
@@ -71,11 +76,11 @@ gfx::Region ShapeGrid(int w, int h, int step, const gfx::Region& shape, gfx::Poi
   std::vector<Span> spans;
   spans.reserve(static_cast<size_t>(columns));
   for (int y = 0; y < h; ++y) {
-    const Span envelope = EnvelopeAt(y, step, gridRows, firstOffset, runs);
+    const Span envelope = EnvelopeAt(y, grid.stepY, gridRows, firstOffset, runs);
     spans.clear();
     if (envelope.left < envelope.right) {
       for (int i = 0; i < columns; ++i) {
-        const int cx = GridCentre(step, i);
+        const int cx = GridCentre(grid.stepX, i);
         const int left = std::max(cx + envelope.left, 0);
         const int right = std::min(cx + envelope.right, w);
         if (left >= w) break;

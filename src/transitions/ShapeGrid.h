@@ -19,4 +19,14 @@ constexpr int GridCentre(int step, int index) {
 // the grid be built row by row in one pass instead of uniting the copies one after another.
 gfx::Region ShapeGrid(int w, int h, int step, const gfx::Region& shape, gfx::Point centre);
 
+// The same on a grid of rectangular cells: centres at odd multiples of stepX across and of stepY
+// down, 'columns' by 'rows' of them (rows may run on below the frame).
+struct GridLayout {
+  int stepX;
+  int stepY;
+  int columns;
+  int rows;
+};
+gfx::Region ShapeGrid(int w, int h, const GridLayout& grid, const gfx::Region& shape, gfx::Point centre);
+
 }  // namespace transitions
