@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -47,6 +49,45 @@ TEST(RotationTest, TurnOfZeroLeavesAOnePixelLineOnLargerPictures) {
       const bool old = y == 0 || x == 8;
       ASSERT_EQ(dst.At(x, y), old ? kOld : src.At(x + 1, y - 1)) << x << "," << y;
     }
+}
+
+// The mapping evaluated pixel by pixel, with the 32-bit products and the floor shifts.
+gfx::Bitmap RotatedByDefinition(const gfx::Bitmap& src, gfx::Bitmap dst, int cx, int cy, long double angle) {
+  const int32_t sinF = static_cast<int32_t>(std::trunc(65536.0L * std::sin(-angle)));
+  const int32_t cosF = static_cast<int32_t>(std::trunc(65536.0L * std::cos(-angle)));
+  for (int y = 0; y < dst.Height(); ++y)
+    for (int x = 0; x < dst.Width(); ++x) {
+      const int32_t u = x + 1 - cx;
+      const int32_t v = src.Height() - cy - y;
+      const int32_t sx = cx + ((u * cosF - v * sinF) >> 16);
+      const int32_t t = cy + ((u * sinF + v * cosF) >> 16);
+      if (sx >= 0 && sx < src.Width() && t >= 0 && t < src.Height())
+        dst.Set(x, y, src.At(sx, src.Height() - 1 - t));
+    }
+  return dst;
+}
+
+TEST(RotationTest, EveryPixelFollowsTheMapping) {
+  // Rows are copied over the run of columns whose source lies inside; the run's ends must be
+  // exactly where the mapping leaves the picture, for every quadrant of angles and pivots
+  // inside, on and beyond the corners.
+  const struct { int w, h; } sizes[] = {{41, 35}, {35, 41}, {1, 1}, {2, 7}, {64, 3}};
+  for (const auto& size : sizes) {
+    const gfx::Bitmap src = Numbered(size.w, size.h);
+    const gfx::Point pivots[] = {{-1, -1},         {-1, size.h},    {size.w, -1},
+                                 {size.w, size.h}, {size.w / 2, 1}, {-50, 70}};
+    for (const gfx::Point pivot : pivots)
+      for (int step = -80; step <= 80; ++step) {
+        // Whole twentieths of a half turn (quarter turns give sin or cos of exactly 0), and
+        // angles just beside them.
+        const long double angle = (step / 2) * kPi / 20 + (step % 2 == 0 ? 0 : 0.01L);
+        gfx::Bitmap dst(size.w, size.h, kOld);
+        RotateBitmap(dst, src, pivot.x, pivot.y, angle);
+        ASSERT_EQ(dst, RotatedByDefinition(src, gfx::Bitmap(size.w, size.h, kOld), pivot.x, pivot.y, angle))
+            << size.w << " x " << size.h << " about (" << pivot.x << ", " << pivot.y << ") by "
+            << static_cast<double>(angle);
+      }
+  }
 }
 
 TEST(RotationTest, RotatePointsRoundsHalvesToEven) {
