@@ -82,66 +82,74 @@ void MergeCovering(const std::vector<uint64_t>& active, const std::vector<Rect>&
   }
 }
 
+// Working storage of the rectangle sweep, kept between calls so that effects that build a
+// region every frame do not allocate and fault in fresh pages each time.
+struct SweepScratch {
+  std::vector<Rect> clipped;
+  std::vector<Rect> byLeft;
+  std::vector<int> firstAt;  // counting sort by left edge
+  std::vector<int> startAt;  // per row: where its starting ranks begin in 'starting'
+  std::vector<int> endAt;    // the same for the ending ranks
+  std::vector<int> fill;
+  std::vector<int> starting;  // ranks bucketed by top row
+  std::vector<int> ending;    // ranks bucketed by bottom row
+  std::vector<uint64_t> active;
+  std::vector<Span> spans;
+};
+
 // Rectangles clipped to the frame have 0 <= left < frameWidth: a counting sort.
-void SortByLeft(std::vector<Rect>& rects, int frameWidth) {
-  std::vector<int> firstAt(static_cast<size_t>(frameWidth) + 1, 0);
-  for (const Rect& r : rects) ++firstAt[r.left + 1];
-  for (int x = 1; x <= frameWidth; ++x) firstAt[x] += firstAt[x - 1];
-  std::vector<Rect> sorted(rects.size());
-  for (const Rect& r : rects) sorted[firstAt[r.left]++] = r;
-  rects.swap(sorted);
+void SortByLeft(SweepScratch& s, int frameWidth) {
+  s.firstAt.assign(static_cast<size_t>(frameWidth) + 1, 0);
+  for (const Rect& r : s.clipped) ++s.firstAt[r.left + 1];
+  for (int x = 1; x <= frameWidth; ++x) s.firstAt[x] += s.firstAt[x - 1];
+  s.byLeft.resize(s.clipped.size());
+  for (const Rect& r : s.clipped) s.byLeft[s.firstAt[r.left]++] = r;
+}
+
+// Buckets the ranks by row: bucket[at[y] .. at[y + 1]) holds the ranks whose edge(r) is y.
+template <typename Edge>
+void BucketByRow(SweepScratch& s, int frameHeight, std::vector<int>& at, std::vector<int>& bucket,
+                 Edge edge) {
+  at.assign(static_cast<size_t>(frameHeight) + 2, 0);
+  for (const Rect& r : s.byLeft) ++at[edge(r) + 1];
+  for (size_t y = 1; y < at.size(); ++y) at[y] += at[y - 1];
+  s.fill.assign(at.begin(), at.end());
+  bucket.resize(s.byLeft.size());
+  for (size_t rank = 0; rank < s.byLeft.size(); ++rank)
+    bucket[s.fill[edge(s.byLeft[rank])]++] = static_cast<int>(rank);
 }
 
 }  // namespace
 
 Region Region::FromRects(int frameWidth, int frameHeight, std::span<const Rect> rects) {
+  thread_local SweepScratch s;
   const Rect frame{0, 0, frameWidth, frameHeight};
-  std::vector<Rect> byLeft;
-  byLeft.reserve(rects.size());
+  s.clipped.clear();
   for (const Rect& r : rects) {
     const Rect clipped = r.Intersected(frame);
-    if (!clipped.IsEmpty()) byLeft.push_back(clipped);
+    if (!clipped.IsEmpty()) s.clipped.push_back(clipped);
   }
-  if (byLeft.size() <= 1)
-    return byLeft.empty() ? Region(frameWidth, frameHeight) : FromRect(frameWidth, frameHeight, byLeft[0]);
-  SortByLeft(byLeft, frameWidth);
-
-  // Ranks of the rectangles that start and end on each row, bucketed by row.
-  const size_t rows = static_cast<size_t>(frameHeight) + 1;
-  std::vector<int> startAt(rows + 1, 0);
-  std::vector<int> endAt(rows + 1, 0);
-  for (const Rect& r : byLeft) {
-    ++startAt[r.top + 1];
-    ++endAt[r.bottom + 1];
+  if (s.clipped.size() <= 1) {
+    return s.clipped.empty() ? Region(frameWidth, frameHeight)
+                             : FromRect(frameWidth, frameHeight, s.clipped[0]);
   }
-  for (size_t y = 1; y <= rows; ++y) {
-    startAt[y] += startAt[y - 1];
-    endAt[y] += endAt[y - 1];
-  }
-  std::vector<int> starting(byLeft.size());
-  std::vector<int> ending(byLeft.size());
-  {
-    std::vector<int> fillStart(startAt.begin(), startAt.end() - 1);
-    std::vector<int> fillEnd(endAt.begin(), endAt.end() - 1);
-    for (size_t rank = 0; rank < byLeft.size(); ++rank) {
-      starting[fillStart[byLeft[rank].top]++] = static_cast<int>(rank);
-      ending[fillEnd[byLeft[rank].bottom]++] = static_cast<int>(rank);
-    }
-  }
+  SortByLeft(s, frameWidth);
+  BucketByRow(s, frameHeight, s.startAt, s.starting, [](const Rect& r) { return r.top; });
+  BucketByRow(s, frameHeight, s.endAt, s.ending, [](const Rect& r) { return r.bottom; });
 
   RegionBuilder builder(frameWidth, frameHeight);
-  std::vector<uint64_t> active((byLeft.size() + 63) / 64, 0);
-  std::vector<Span> spans;
+  s.active.assign((s.byLeft.size() + 63) / 64, 0);
+  s.spans.clear();
   int bandTop = 0;
   for (int y = 0; y <= frameHeight; ++y) {
-    const bool changes = startAt[y] != startAt[y + 1] || endAt[y] != endAt[y + 1];
+    const bool changes = s.startAt[y] != s.startAt[y + 1] || s.endAt[y] != s.endAt[y + 1];
     if (!changes) continue;
-    builder.AddBand(bandTop, y, spans);
-    for (int k = endAt[y]; k < endAt[y + 1]; ++k)
-      active[ending[k] / 64] &= ~(uint64_t{1} << (ending[k] % 64));
-    for (int k = startAt[y]; k < startAt[y + 1]; ++k)
-      active[starting[k] / 64] |= uint64_t{1} << (starting[k] % 64);
-    MergeCovering(active, byLeft, spans);
+    builder.AddBand(bandTop, y, s.spans);
+    for (int k = s.endAt[y]; k < s.endAt[y + 1]; ++k)
+      s.active[s.ending[k] / 64] &= ~(uint64_t{1} << (s.ending[k] % 64));
+    for (int k = s.startAt[y]; k < s.startAt[y + 1]; ++k)
+      s.active[s.starting[k] / 64] |= uint64_t{1} << (s.starting[k] % 64);
+    MergeCovering(s.active, s.byLeft, s.spans);
     bandTop = y;
   }
   return builder.Finish();
