@@ -19,7 +19,7 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 }
 
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
-  out.insert(out.end(), tag, tag + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 // A RIFF/WAVE file around mono 16-bit samples.

@@ -54,12 +54,20 @@ struct Result {
   std::string err;
 };
 
-// Runs `ebk` with the arguments (each passed through the shell in single quotes).
+// A shell word in single quotes (the paths and arguments here hold no quote).
+std::string ShellWord(const std::string& text) {
+  std::string word = "'";
+  word += text;
+  word += "'";
+  return word;
+}
+
+// Runs `ebk` with the arguments.
 Result RunEbk(const std::vector<std::string>& args) {
   const fs::path out = TempPath("out.txt"), err = TempPath("err.txt");
-  std::string command = "'" + (BuildDir() / "src" / "cli" / "ebk").string() + "'";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  command += " >'" + out.string() + "' 2>'" + err.string() + "'";
+  std::string command = ShellWord((BuildDir() / "src" / "cli" / "ebk").string());
+  for (const std::string& arg : args) command.append(" ").append(ShellWord(arg));
+  command.append(" >").append(ShellWord(out.string())).append(" 2>").append(ShellWord(err.string()));
   const int status = std::system(command.c_str());
   Result result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
