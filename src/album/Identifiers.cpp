@@ -76,6 +76,14 @@ constexpr Ident kCharsets[] = {
     {"OEM_CHARSET", 255},
 };
 
+constexpr Ident kCursors[] = {
+    {"crDefault", 0},     {"crNone", -1},     {"crArrow", -2},    {"crCross", -3},     {"crIBeam", -4},
+    {"crSizeNESW", -6},   {"crSizeNS", -7},   {"crSizeNWSE", -8}, {"crSizeWE", -9},    {"crUpArrow", -10},
+    {"crHourGlass", -11}, {"crDrag", -12},    {"crNoDrop", -13},  {"crHSplit", -14},   {"crVSplit", -15},
+    {"crMultiDrag", -16}, {"crSQLWait", -17}, {"crNo", -18},      {"crAppStart", -19}, {"crHelp", -20},
+    {"crHandPoint", -21}, {"crSizeAll", -22}, {"crSize", -22},
+};
+
 }  // namespace
 
 std::optional<int32_t> FindIdentValue(std::span<const Ident> table, std::string_view name) {
@@ -97,6 +105,9 @@ std::span<const Ident> ColourIdents() {
 }
 std::span<const Ident> CharsetIdents() {
   return kCharsets;
+}
+std::span<const Ident> CursorIdents() {
+  return kCursors;
 }
 
 }  // namespace album

@@ -19,8 +19,11 @@ std::optional<int32_t> FindIdentValue(std::span<const Ident> table, std::string_
 std::optional<std::string_view> FindIdentName(std::span<const Ident> table, int32_t value);
 
 // Colours are 32-bit values 0x00BBGGRR, or 0xFF0000nn for the system colour nn.
-std::span<const Ident> ColourIdents();   // clBlack, clWhite, clActiveBorder, ...
-std::span<const Ident> CharsetIdents();  // ANSI_CHARSET, DEFAULT_CHARSET, GB2312_CHARSET, ...
+// Standard colours (clBlack, clWhite, clActiveBorder, ...), font charsets (ANSI_CHARSET,
+// DEFAULT_CHARSET, GB2312_CHARSET, ...) and cursors (crDefault 0, crHandPoint -21, ...).
+std::span<const Ident> ColourIdents();
+std::span<const Ident> CharsetIdents();
+std::span<const Ident> CursorIdents();
 
 inline constexpr int32_t kClBlack = 0x000000;
 inline constexpr int32_t kClWhite = 0xFFFFFF;

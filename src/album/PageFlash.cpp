@@ -1,5 +1,7 @@
 #include "album/PageFlash.h"
 
+#include "album/ControlProperties.h"
+
 namespace album {
 namespace {
 
@@ -7,28 +9,11 @@ using M = TPageFlash;
 
 PropertyTable MakeTable() {
   using K = PropertyKind;
-  return PropertyTable({
-      FieldProperty<M>(
-          "Left", K::Integer, [](auto& m) -> auto& { return m.Left; }, std::nullopt),
-      FieldProperty<M>(
-          "Top", K::Integer, [](auto& m) -> auto& { return m.Top; }, std::nullopt),
-      FieldProperty<M>(
-          "Width", K::Integer, [](auto& m) -> auto& { return m.Width; }, std::nullopt),
-      FieldProperty<M>(
-          "Height", K::Integer, [](auto& m) -> auto& { return m.Height; }, std::nullopt),
-      FieldProperty<M>(
-          "Tag", K::Integer, [](auto& m) -> auto& { return m.Tag; }, 0),
-      FieldProperty<M>(
-          "Hint", K::Text, [](auto& m) -> auto& { return m.Hint; }, std::string(), {}, TextForm::Wide),
-      FieldProperty<M>(
-          "Visible", K::Boolean, [](auto& m) -> auto& { return m.Visible; }, true),
-      FieldProperty<M>(
-          "Strecth", K::Boolean, [](auto& m) -> auto& { return m.Strecth; }, true),
-      FieldProperty<M>(
-          "ControlData", K::Bytes, [](auto& m) -> auto& { return m.ControlData; }, std::vector<uint8_t>()),
-      FieldProperty<M>(
-          "URL", K::Text, [](auto& m) -> auto& { return m.URL; }, std::string()),
-  });
+  auto defs = ControlProperties<M>();
+  defs.push_back(FieldProperty<M>("Strecth", K::Boolean, Field(&M::Strecth), true));
+  defs.push_back(FieldProperty<M>("ControlData", K::Bytes, Field(&M::ControlData), std::vector<uint8_t>()));
+  defs.push_back(FieldProperty<M>("URL", K::Text, Field(&M::URL), std::string()));
+  return PropertyTable(std::move(defs));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class TPageFlash : public StreamObject {
   int32_t Tag = 0;
   std::string Hint;
   bool Visible = true;
+  int32_t Cursor = 0;   // crDefault
   bool Strecth = true;  // (sic) the stored name; re-layout on resize
   std::vector<uint8_t> ControlData;
   std::string URL;

@@ -23,6 +23,7 @@ class TPageImage : public StreamObject {
   int32_t Tag = 0;
   std::string Hint;  // code page 936
   bool Visible = true;
+  int32_t Cursor = 0;  // crDefault
   bool AutoSize = false;
   TBackgroundMode BgMode = TBackgroundMode::bmTiled;
   album::Picture BgPicture;

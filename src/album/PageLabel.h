@@ -95,6 +95,7 @@ class TPageLabel : public StreamObject {
   int32_t Tag = 0;
   std::string Hint;
   bool Visible = true;
+  int32_t Cursor = 0;  // crDefault
   bool AutoSize = true;
   int32_t Border = 0;
   TLabelFont Font;

@@ -77,9 +77,9 @@ class StreamObject {
   std::string Name;  // the object name read from the stream
 };
 
-// Helpers that build a PropertyDef for a field reached through `access`, a lambda
-// `[](auto& m) -> auto& { return m.Font.Height; }` (const and non-const). The field type is
-// int32_t, bool, std::string, std::vector<std::string>, std::vector<uint8_t>, Picture or an
+// Helpers that build a PropertyDef for a field reached through `access`, a lambda such as
+// `[](auto& m) -> auto& { return m.Font.Height; }` (const and non-const), usually made by Field. The field
+// type is int32_t, bool, std::string, std::vector<std::string>, std::vector<uint8_t>, Picture or an
 // enumeration (held as its int32_t value).
 namespace detail {
 template <class T>
@@ -99,6 +99,15 @@ T FromValue(const PropertyValue& value) {
   }
 }
 }  // namespace detail
+
+// The field reached through a chain of member pointers, as an `access` lambda:
+// Field(&TPageLabel::Font, &TLabelFont::Name) reaches m.Font.Name.
+template <class... Members>
+auto Field(Members... members) {
+  return [=](auto& m) -> auto& {
+    return (m.*....*members);
+  };
+}
 
 template <class Model, class Access>
 PropertyDef FieldProperty(std::string name, PropertyKind kind, Access access,

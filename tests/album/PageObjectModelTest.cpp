@@ -184,8 +184,12 @@ TEST(TPageFlash, RoundTripAndMovieExtension) {
   flash.Strecth = false;
   flash.ControlData = MakeFlashControlData(u"D:\\动画\\intro.SPL");
   flash.URL = "www.example.com";
+  flash.Cursor = -21;
   TPageFlash read;
-  ReadObjectStream(WriteObjectStream(flash), read);
+  const Bytes written = WriteObjectStream(flash);
+  ReadObjectStream(written, read);
+  EXPECT_NE(std::string(written.begin(), written.end()).find("crHandPoint"), std::string::npos);
+  EXPECT_EQ(read.Cursor, -21);
   EXPECT_FALSE(read.Strecth);
   EXPECT_EQ(read.ControlData, flash.ControlData);
   EXPECT_EQ(MoviePathFromControlData(read.ControlData), u"D:\\动画\\intro.SPL");
