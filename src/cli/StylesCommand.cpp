@@ -1,0 +1,25 @@
+// `ebk styles`: the transition styles, number and name, one per line.
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "transitions/StyleTable.h"
+
+namespace cli {
+
+namespace {
+
+void AddStylesCommand(CLI::App& app) {
+  CLI::App* styles =
+      app.add_subcommand("styles", "List the transition styles: number and name, one per line");
+  styles->callback([] {
+    for (int style = 1; style <= transitions::kStyleCount; ++style)
+      std::cout << style << ' ' << transitions::StyleName(style) << '\n';
+    ExitCode() = 0;
+  });
+}
+
+const CommandRegistration registration{30, AddStylesCommand};
+
+}  // namespace
+
+}  // namespace cli
