@@ -40,7 +40,7 @@ std::vector<Span> RowRuns(const Region& shape, gfx::Point centre, int top) {
 Span EnvelopeAt(int y, int step, int gridRows, int firstOffset, const std::vector<Span>& runs) {
   const int rows = static_cast<int>(runs.size());
   Span envelope = kNoRun;
-  // The first grid row whose copy can still reach y: its centre lies above y - firstOffset - rows + 1.
+  // Start a grid row or two above the first one whose copy reaches down to y.
   int j = std::max(0, (y - firstOffset - rows) / (2 * step) - 1);
   for (; j < gridRows; ++j) {
     const int k = y - GridCentre(step, j) - firstOffset;
