@@ -23,9 +23,6 @@ inline constexpr int kEmptyPageBlockSize = 20;
 // (a list of lines); the bound keeps hostile streams from exhausting the stack.
 inline constexpr int kMaxStreamNesting = 16;
 
-// The class name at the start of a picture's data is at most 63 characters.
-inline constexpr int kMaxPictureClassNameLength = 63;
-
 // Largest transition style number a picture accepts; larger stored values are ignored.
 inline constexpr int kMaxStyle = 171;
 
