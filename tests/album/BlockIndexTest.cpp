@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <numeric>
 
 #include "TestAlbums.h"
 #include "album/AlbumError.h"
 #include "album/AlbumWriter.h"
 #include "album/BlockIndex.h"
+#include "album/Limits.h"
 
 namespace album {
 namespace {
@@ -118,6 +120,21 @@ TEST(ReadBlockIndex, RefusesMalformedTrailers) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(ReadBlockIndex, RefusesFilesOf2GiBOrMore) {
+  // A sparse file: offsets in an album are 32-bit, so such a file cannot hold one.
+  const auto path =
+      std::filesystem::temp_directory_path() / ("album-2gib-test-" + std::to_string(getpid()) + ".ebk");
+  std::ofstream(path).close();
+  std::filesystem::resize_file(path, static_cast<uintmax_t>(kMaxAlbumSize) + 1);
+  try {
+    ReadBlockIndex(AlbumSource::FromFile(path));
+    ADD_FAILURE() << "no error";
+  } catch (const AlbumError& e) {
+    EXPECT_NE(std::string(e.what()).find("smaller than 2 GiB"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(path);
 }
 
 TEST(ReadBlockIndex, FindsAlbumAfterAProgramImage) {
