@@ -63,8 +63,12 @@ TEST(BarsRgnTest, FirstHalfGrowsTheEvenBarsSecondHalfTheOddOnes) {
     const gfx::Region row3 = r.Intersected(gfx::Region::FromRect(200, 100, {0, 3, 200, 4}));
     EXPECT_EQ(row0.Area(), even.Area()) << c.mode << " " << c.x;
     EXPECT_EQ(row3.Area(), odd.Area()) << c.mode << " " << c.x;
-    if (!even.IsEmpty()) EXPECT_EQ(row0.Bounds(), (gfx::Rect{c.evenLeft, 0, c.evenRight, 1})) << c.mode;
-    if (!odd.IsEmpty()) EXPECT_EQ(row3.Bounds(), (gfx::Rect{c.oddLeft, 3, c.oddRight, 4})) << c.mode;
+    if (!even.IsEmpty()) {
+      EXPECT_EQ(row0.Bounds(), (gfx::Rect{c.evenLeft, 0, c.evenRight, 1})) << c.mode;
+    }
+    if (!odd.IsEmpty()) {
+      EXPECT_EQ(row3.Bounds(), (gfx::Rect{c.oddLeft, 3, c.oddRight, 4})) << c.mode;
+    }
     // Every bar of a set looks the same: row 6 is like row 0 and row 9 like row 3.
     EXPECT_EQ(r.Contains(c.evenLeft, 6), r.Contains(c.evenLeft, 0));
     EXPECT_EQ(r.Contains(c.oddRight - 1, 9), r.Contains(c.oddRight - 1, 3));
