@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gfx/Rect.h"
+
+namespace viewer {
+
+// What the book's layout takes from the desktop, once at start: the work area (the screen less
+// panels and docks) and the size of the primary screen.
+struct DesktopMetrics {
+  gfx::Rect workArea;
+  int screenWidth = 0;
+  int screenHeight = 0;
+};
+
+DesktopMetrics PrimaryDesktop();
+
+}  // namespace viewer

@@ -1,0 +1,222 @@
+#include "viewer/MainWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QResizeEvent>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "pageobjects/PageImage.h"
+#include "pageobjects/PageObject.h"
+#include "pageobjects/TempFolder.h"
+#include "players/MusicPlayer.h"
+#include "transitions/Random.h"
+#include "viewer/AlbumChoice.h"
+#include "viewer/CloseRequest.h"
+#include "viewer/DesignPictures.h"
+#include "viewer/EdgeGrips.h"
+#include "viewer/Messages.h"
+#include "viewer/MyPanel.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/SpeedButton.h"
+#include "viewer/WindowMover.h"
+
+namespace viewer {
+
+namespace {
+
+// The designed client size, before the first layout.
+constexpr int kDesignWidth = 800;
+constexpr int kDesignHeight = 527;
+// The strip stays this far from the window's right and top edges.
+constexpr int kStripRightGap = 15;
+constexpr int kStripTop = 5;
+// Unroll from right: the style the turn picture is created with.
+constexpr int kTurnImageStyle = 15;
+
+QFont WindowFont() {
+  QFont font(QStringLiteral("宋体"));
+  font.setPixelSize(12);
+  return font;
+}
+
+QLabel* TransparentLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->setAutoFillBackground(false);
+  return label;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(ViewerOptions options) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+  options_ = std::move(options);
+  setWindowTitle(kAppTitle);
+  setFont(WindowFont());
+  resize(kDesignWidth, kDesignHeight);
+  BuildDesignedComponents();
+  RunGuarded([this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain() {
+  // FormDestroy: the music first, then the objects on show; the album closes last.
+  MusicPlayer_.reset();
+  ClearPageObjects();
+  AlbumStream_.reset();
+}
+
+void TfrmMain::BuildDesignedComponents() {
+  pnlPage_ = new QWidget(this);
+  pnlPage_->setAutoFillBackground(true);
+  QPalette white = pnlPage_->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  pnlPage_->setPalette(white);
+  imgPage_ = new TPageCanvas(pnlPage_);
+  // The captions lie on pnlPage beneath the page panels, which are created later and show them.
+  lblLeft_ = TransparentLabel({}, pnlPage_);
+  lblRight_ = TransparentLabel({}, pnlPage_);
+  lblLeft_->hide();
+  lblRight_->hide();
+
+  imgLTurn_ = new TSpeedButton(TurnButtonPicture(false), pnlPage_);
+  imgRTurn_ = new TSpeedButton(TurnButtonPicture(true), pnlPage_);
+  for (TSpeedButton* turn : {imgLTurn_, imgRTurn_}) {
+    turn->SetHighlight(false);
+    turn->setCursor(Qt::PointingHandCursor);
+  }
+  imgWave_ = WavePictures();
+  btnPreview_ = new TSpeedButton(PreviewPicture(), pnlPage_);
+  btnWave_ = new TSpeedButton(WaveGlyph(false), pnlPage_);
+  btnMin_ = new TSpeedButton(MinimisePicture(), pnlPage_);
+  btnClose_ = new TSpeedButton(ClosePicture(), pnlPage_);
+  btnMenu_ = new TSpeedButton(MenuPicture(), pnlPage_);
+  chkAuto_ = new QCheckBox(pnlPage_);
+  chkAuto_->setFixedSize(13, 15);
+  chkAuto_->setFocusPolicy(Qt::NoFocus);
+  lblAuto_ = new QLabel(QStringLiteral("自动翻页"), pnlPage_);
+  lblAuto_->setFixedSize(48, 12);
+
+  // The stage of the page-turn animation lies above pnlPage and is hidden except during a turn.
+  pnlTurnPage_ = new QWidget(this);
+  pnlTurnPage_->setEnabled(false);
+  pnlTurnPage_->hide();
+
+  connect(btnClose_, &QAbstractButton::clicked, this, [this] { RunGuarded([this] { btnCloseClick(); }); });
+  connect(btnMin_, &QAbstractButton::clicked, this, [this] { RunGuarded([this] { btnMinClick(); }); });
+
+  mover_ = new WindowMover(this);
+  mover_->SetClickHandler([this](QWidget* sender) { RunGuarded([this, sender] { FollowLink(sender); }); });
+  mover_->Watch(this);
+  mover_->Watch(pnlPage_);
+}
+
+void TfrmMain::FormCreate() {
+  desktop_ = options_.desktop ? *options_.desktop : PrimaryDesktop();
+  transitions::SeedRandomFromClock();
+
+  const std::filesystem::path argument = ChooseAlbumArgument(options_.arguments);
+  if (std::getenv("EBKVIEW_DEBUG") != nullptr) std::cerr << "ebkview: album " << argument.string() << "\n";
+  albumPath_ = argument.empty() ? options_.ownFile : argument;
+
+  // The window's parts come before the album, so that a window whose album cannot be read still
+  // has its strip and can be closed.
+  BuildPanels();
+  BuildButtonStrip();
+  TurnImage_ = new pageobjects::TPageImage(pnlTurnPage_);
+  TurnImage_->SetStyle(kTurnImageStyle);
+  TurnImage_->SetStretch(true);
+  grips_ = new EdgeGrips(this);
+  if (options_.listenForClose) {
+    closeRequest_ = new CloseRequest(this);
+    connect(closeRequest_, &CloseRequest::CloseRequested, this,
+            [this] { RunGuarded([this] { CloseViewer(); }); });
+  }
+  resizeEvent(nullptr);
+
+  OpenAlbum();
+  LoadPage(1, true);
+  if (PageCount_ > 3) LoadPage(2, false);
+}
+
+void TfrmMain::OpenAlbum() {
+  try {
+    AlbumStream_ = album::AlbumSource::FromFile(albumPath_);
+    TempFolder_ = pageobjects::TempFolder();
+    TurnSoundFile_ = TempFolder_ / "Turn.wav";
+    MusicFile_ = TempFolder_ / "BDMP3.mp3";
+    BlockList_ = album::ReadBlockIndex(*AlbumStream_);
+    PageCount_ = BlockList_.PageCount;
+    // A file that ends in four zero bytes reads as an index of no blocks: there is no album in it.
+    if (BlockList_.lines.empty())
+      throw std::runtime_error("the file holds no album (its block index is empty)");
+    ReadHeaderBlock();
+  } catch (const std::exception& e) {
+    if (BlockList_.lines.empty()) AlbumStream_.reset();  // no album: nothing more is read from it
+    throw std::runtime_error("无法读取相册 " + albumPath_.string() + "\n" + e.what());
+  }
+  startedWithAlbum_ = true;
+}
+
+void TfrmMain::BuildPanels() {
+  LeftPagePanel_ = new TMyPanel(pnlPage_);
+  RightPagePanel_ = new TMyPanel(pnlPage_);
+  mover_->Watch(LeftPagePanel_);
+  mover_->Watch(RightPagePanel_);
+  LeftTurnPanel_ = new TMyPanel(pnlPage_);
+  RightTurnPanel_ = new TMyPanel(pnlPage_);
+  ButtonStrip_ = new TMyPanel(pnlPage_);
+
+  imgLTurn_->setParent(LeftTurnPanel_);
+  imgRTurn_->setParent(RightTurnPanel_);
+  for (TSpeedButton* turn : {imgLTurn_, imgRTurn_}) {
+    turn->move(0, 0);
+    turn->show();
+    turn->parentWidget()->resize(turn->size());
+    turn->parentWidget()->hide();  // LayoutPages shows them
+  }
+}
+
+void TfrmMain::BuildButtonStrip() {
+  for (TSpeedButton* button : {btnMin_, btnClose_, btnWave_, btnMenu_, btnPreview_}) {
+    button->setParent(ButtonStrip_);
+    button->move(button->x(), 0);
+  }
+  chkAuto_->setParent(ButtonStrip_);
+  chkAuto_->move(chkAuto_->x(), (btnPreview_->height() - chkAuto_->height()) / 2);
+  lblAuto_->setParent(ButtonStrip_);
+  lblAuto_->move(lblAuto_->x(), (btnPreview_->height() - lblAuto_->height()) / 2);
+
+  ButtonStrip_->resize(4 * btnMin_->width() + btnMenu_->width() + chkAuto_->width() + lblAuto_->width(),
+                       btnMin_->height());
+  int left = 0;
+  for (QWidget* control : std::initializer_list<QWidget*>{chkAuto_, lblAuto_, btnPreview_, btnWave_, btnMin_,
+                                                          btnClose_, btnMenu_}) {
+    control->move(left, control->y());
+    control->show();
+    left += control->width();
+  }
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  if (event != nullptr) QWidget::resizeEvent(event);
+  pnlPage_->setGeometry(rect());
+  imgPage_->setGeometry(pnlPage_->rect());
+  if (ButtonStrip_ != nullptr)
+    ButtonStrip_->move(pnlPage_->width() - ButtonStrip_->width() - kStripRightGap, kStripTop);
+  if (grips_ != nullptr) grips_->Place();
+}
+
+void TfrmMain::btnCloseClick() {
+  close();
+}
+
+void TfrmMain::btnMinClick() {
+  showMinimized();
+}
+
+void TfrmMain::CloseViewer() {
+  btnCloseClick();
+}
+
+}  // namespace viewer

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "album/AlbumSettings.h"
+#include "album/AlbumSource.h"
+#include "album/AsciiCase.h"
+#include "album/BlockIndex.h"
+#include "album/PageBlock.h"
+#include "gfx/JpegPicture.h"
+#include "viewer/Desktop.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace players {
+class MusicPlayer;
+}
+namespace pageobjects {
+class PageObject;
+class TPageFlash;
+class TPageImage;
+}  // namespace pageobjects
+
+namespace viewer {
+
+class CloseRequest;
+class EdgeGrips;
+class TMyPanel;
+class TPageCanvas;
+class TSpeedButton;
+class WindowMover;
+
+// How a start is set up. The defaults are those of the program; tests give an album, a desktop
+// and no close socket.
+struct ViewerOptions {
+  QStringList arguments;                             // the command line after the program name
+  std::filesystem::path ownFile = "/proc/self/exe";  // read when no album argument is usable
+  std::optional<DesktopMetrics> desktop;             // default: the primary screen
+  bool listenForClose = true;                        // SIGTERM, SIGINT and the close socket
+};
+
+// The book window: a borderless window that shows the album as a front cover, spreads of two
+// pages, or a back cover, with the page objects of the pages on show.
+class TfrmMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TfrmMain(ViewerOptions options = {});
+  ~TfrmMain() override;
+
+  // True once the album's block index and header block were read at start.
+  bool StartedWithAlbum() const { return startedWithAlbum_; }
+  const std::filesystem::path& AlbumPath() const { return albumPath_; }
+
+  void LoadPage(int page, bool left);
+  void LayoutPages();
+  void ShowPageNumber(int page, bool left);
+  void ClearPageObjects();
+  void FollowLink(QWidget* sender);
+  // The page link's request (posted, handled by the event loop): shows the view holding `page`.
+  void GoToPage(int page);
+  void PostGoToPage(int page);
+  void btnCloseClick();
+  void btnMinClick();
+
+  // --- The window's state, read by the tests and the later parts of the window.
+  int PageCount() const { return PageCount_; }
+  int CurrentPage() const { return CurrentPage_; }
+  int Scale() const { return Scale_; }
+  int ExtraHeight() const { return ExtraHeight_; }
+  const album::TPageRecord& PageRecord() const { return PageRecord_; }
+  const album::TAlbumSettings& Settings() const { return Settings_; }
+  const gfx::Rect& WorkArea() const { return desktop_.workArea; }
+  const std::vector<pageobjects::PageObject*>& PageObjects() const { return PageObjects_; }
+  const std::filesystem::path& TempFolder() const { return TempFolder_; }
+  const std::filesystem::path& TurnSoundFile() const { return TurnSoundFile_; }
+  const std::filesystem::path& MusicFile() const { return MusicFile_; }
+  bool MusicStarted() const { return musicStarted_; }
+
+  QWidget* pnlPage() const { return pnlPage_; }
+  TPageCanvas* imgPage() const { return imgPage_; }
+  QLabel* lblLeft() const { return lblLeft_; }
+  QLabel* lblRight() const { return lblRight_; }
+  TMyPanel* LeftPagePanel() const { return LeftPagePanel_; }
+  TMyPanel* RightPagePanel() const { return RightPagePanel_; }
+  TMyPanel* LeftTurnPanel() const { return LeftTurnPanel_; }
+  TMyPanel* RightTurnPanel() const { return RightTurnPanel_; }
+  TMyPanel* ButtonStrip() const { return ButtonStrip_; }
+  TSpeedButton* btnClose() const { return btnClose_; }
+  TSpeedButton* btnMin() const { return btnMin_; }
+  QWidget* pnlTurnPage() const { return pnlTurnPage_; }
+  pageobjects::TPageImage* TurnImage() const { return TurnImage_; }
+  WindowMover& Mover() const { return *mover_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;  // FormResize
+
+ private:
+  void BuildDesignedComponents();
+  void BuildPanels();
+  void BuildButtonStrip();
+  void FormCreate();
+  void OpenAlbum();
+  void ReadHeaderBlock();
+  void StartMusic();
+  void CreatePageObject(int page, bool left, const album::ObjectRecord& record, int number);
+  template <class Live, class Model>
+  Live* CreateLiveObject(int page, bool left, const std::vector<uint8_t>& bytes, const std::string& context);
+  album::NameSet TakenNames() const;
+  void SetClientSize(int width, int height);
+  void DrawSkin(const gfx::JpegPicture& picture, const gfx::Rect& target);
+  void CloseViewer();
+
+  ViewerOptions options_;
+  DesktopMetrics desktop_;
+  std::filesystem::path albumPath_;
+  bool startedWithAlbum_ = false;
+
+  // The album and what was read from it.
+  std::optional<album::AlbumSource> AlbumStream_;
+  album::BlockIndex BlockList_;
+  album::TPageRecord PageRecord_;
+  album::TAlbumSettings Settings_;
+  int PageCount_ = 0;
+  int CurrentPage_ = 0;
+  int Scale_ = 100;
+  int ExtraHeight_ = 0;
+  gfx::JpegPicture LeftPagePicture_, RightPagePicture_, SlideShowPicture_, CoverPicture_, BackCoverPicture_;
+  std::vector<pageobjects::PageObject*> PageObjects_;  // owned by the page panels; freed by ClearPageObjects
+  QPointer<pageobjects::TPageFlash> LastFlash_;
+
+  std::filesystem::path TempFolder_;
+  std::filesystem::path TurnSoundFile_;
+  std::filesystem::path MusicFile_;
+  std::unique_ptr<players::MusicPlayer> MusicPlayer_;
+  bool musicStarted_ = false;
+
+  // Components.
+  QWidget* pnlPage_ = nullptr;
+  TPageCanvas* imgPage_ = nullptr;
+  QLabel* lblLeft_ = nullptr;
+  QLabel* lblRight_ = nullptr;
+  TSpeedButton* imgLTurn_ = nullptr;
+  TSpeedButton* imgRTurn_ = nullptr;
+  QImage imgWave_;
+  TSpeedButton* btnPreview_ = nullptr;
+  TSpeedButton* btnWave_ = nullptr;
+  TSpeedButton* btnMin_ = nullptr;
+  TSpeedButton* btnClose_ = nullptr;
+  TSpeedButton* btnMenu_ = nullptr;
+  QCheckBox* chkAuto_ = nullptr;
+  QLabel* lblAuto_ = nullptr;
+  QWidget* pnlTurnPage_ = nullptr;
+  pageobjects::TPageImage* TurnImage_ = nullptr;
+  TMyPanel* LeftPagePanel_ = nullptr;
+  TMyPanel* RightPagePanel_ = nullptr;
+  TMyPanel* LeftTurnPanel_ = nullptr;
+  TMyPanel* RightTurnPanel_ = nullptr;
+  TMyPanel* ButtonStrip_ = nullptr;
+  WindowMover* mover_ = nullptr;
+  EdgeGrips* grips_ = nullptr;
+  CloseRequest* closeRequest_ = nullptr;
+};
+
+}  // namespace viewer

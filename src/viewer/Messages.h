@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace viewer {
+
+// The application title: the caption of the window and of every message box.
+inline const QString kAppTitle = QStringLiteral("浏览相册");
+
+enum class MessageIcon { Critical, Warning };
+
+// Shows a message box titled kAppTitle. Tests replace the box with a recorder, so that nothing
+// waits for a click; an empty reporter restores the box.
+using MessageReporter = std::function<void(MessageIcon icon, const QString& text)>;
+void SetMessageReporter(MessageReporter reporter);
+void ShowMessage(MessageIcon icon, const QString& text);
+
+// Runs one piece of work of the event loop: an error ends the work, is shown in an error box and
+// the program goes on.
+void RunGuarded(const std::function<void()>& work);
+
+}  // namespace viewer

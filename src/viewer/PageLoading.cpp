@@ -1,0 +1,130 @@
+// Loading one page of the album and laying the window out for the view it belongs to.
+#include <QLabel>
+
+#include "book/BookLayout.h"
+#include "book/PageCaption.h"
+#include "gfx/Blit.h"
+#include "pageobjects/PageObject.h"
+#include "viewer/MainWindow.h"
+#include "viewer/Messages.h"
+#include "viewer/MyPanel.h"
+#include "viewer/PageCanvas.h"
+#include "viewer/SpeedButton.h"
+
+namespace viewer {
+
+namespace {
+
+const QString kNoSuchPage = QStringLiteral("指定的页码不存在!");
+
+QRect ToQRect(const gfx::Rect& r) {
+  return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+}  // namespace
+
+void TfrmMain::LoadPage(int page, bool left) {
+  if (!AlbumStream_) return;  // the start failed before the album was read: nothing to load
+  BlockList_ = album::ReadBlockIndex(*AlbumStream_);
+  PageCount_ = BlockList_.PageCount;
+  if (page < 0 || page >= PageCount_) {
+    ShowMessage(MessageIcon::Warning, kNoSuchPage);
+    return;
+  }
+  const album::PageBlock block = album::ReadPageBlock(*AlbumStream_, BlockList_, page);
+  const int previousKind = PageRecord_.PageKind;
+  PageRecord_ = block.record;
+  if (PageRecord_.PageKind != previousKind) LayoutPages();
+  ShowPageNumber(page, left);
+  LastFlash_.clear();  // a movie file belongs to a Flash object of the same page
+  for (size_t i = 0; i < block.records.size(); ++i)
+    CreatePageObject(page, left, block.records[i], static_cast<int>(i) + 1);
+  CurrentPage_ = page;
+}
+
+void TfrmMain::LayoutPages() {
+  book::LayoutInput input;
+  input.workArea = desktop_.workArea;
+  input.screenWidth = desktop_.screenWidth;
+  input.screenHeight = desktop_.screenHeight;
+  input.pageWidth = PageRecord_.PageWidth;
+  input.pageHeight = PageRecord_.PageHeight;
+  input.pageKind = PageRecord_.PageKind;
+  input.margins = book::PageMargins{Settings_.MarginTop, Settings_.MarginBottom, Settings_.MarginLeft,
+                                    Settings_.MarginRight};
+  input.previousExtraHeight = ExtraHeight_;
+  input.turnButtonWidth = imgLTurn_->width();
+  input.turnButtonHeight = imgLTurn_->height();
+  const book::BookLayout layout = book::ComputeBookLayout(input);
+  Scale_ = layout.scale;
+  ExtraHeight_ = layout.extraHeight;
+
+  const int cw = layout.clientWidth;
+  const int h = layout.clientHeight;
+  imgPage_->Picture().Resize(std::max(cw, 0), std::max(h, 0));
+  imgPage_->Picture().Fill(gfx::MakePixel(255, 255, 255));
+  switch (layout.view) {
+    case book::View::FrontCover:
+      DrawSkin(CoverPicture_, gfx::Rect{0, 0, cw, h});
+      break;
+    case book::View::BackCover:
+      DrawSkin(BackCoverPicture_, gfx::Rect{0, 0, cw, h});
+      break;
+    case book::View::Spread:
+      DrawSkin(LeftPagePicture_, gfx::Rect{0, 0, cw / 2, h});
+      DrawSkin(RightPagePicture_, gfx::Rect{cw / 2, 0, cw, h});
+      break;
+  }
+  SetClientSize(cw, h);
+  move(layout.windowLeft.value_or(x()), layout.windowTop);
+
+  LeftTurnPanel_->setVisible(layout.leftTurnVisible);
+  RightTurnPanel_->setVisible(layout.rightTurnVisible);
+  LeftTurnPanel_->move(layout.leftTurnPosition.x, layout.leftTurnPosition.y);
+  RightTurnPanel_->move(layout.rightTurnPosition.x, layout.rightTurnPosition.y);
+  LeftPagePanel_->setGeometry(ToQRect(layout.leftPagePanel));
+  RightPagePanel_->setGeometry(ToQRect(layout.rightPagePanel));
+  // Qt paints the new layout at the next pass of the event loop; events are not run from here, so
+  // that no other page change can start inside this one.
+  update();
+}
+
+void TfrmMain::SetClientSize(int width, int height) {
+  resize(width, height);
+  // A hidden window gets its resize event only when shown; its parts follow at once.
+  resizeEvent(nullptr);
+  imgPage_->update();
+}
+
+void TfrmMain::DrawSkin(const gfx::JpegPicture& picture, const gfx::Rect& target) {
+  const gfx::Bitmap& pixels = picture.Pixels();
+  if (pixels.IsEmpty()) return;
+  gfx::Stretch(imgPage_->Picture(), target.left, target.top, target.Width(), target.Height(), pixels, 0, 0,
+               pixels.Width(), pixels.Height());
+}
+
+void TfrmMain::ShowPageNumber(int page, bool left) {
+  if (!book::PageHasCaption(page, PageCount_)) {
+    lblLeft_->hide();
+    lblRight_->hide();
+    return;
+  }
+  QLabel* caption = left ? lblLeft_ : lblRight_;
+  caption->setText(
+      QString::fromStdString(book::PageCaptionText(page, PageCount_, Settings_.ShowPageTotal != 0)));
+  caption->adjustSize();
+  caption->show();
+  const auto place = book::PageCaptionPosition(Settings_.PageNumberPosition, left, width(), height(),
+                                               caption->width(), caption->height());
+  if (place) caption->move(place->x, place->y);
+  (left ? LeftPagePanel_ : RightPagePanel_)->update();
+}
+
+void TfrmMain::ClearPageObjects() {
+  while (!PageObjects_.empty()) {
+    delete PageObjects_.back();
+    PageObjects_.pop_back();
+  }
+}
+
+}  // namespace viewer

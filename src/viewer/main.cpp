@@ -1,0 +1,42 @@
+// ebkview: shows an album as a book. "ebkview ALBUM.ebk" opens that album; without a usable
+// argument the album appended to the program's own file is read. "ebkview --close" asks the
+// viewer running for this user to close.
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstring>
+#include <iostream>
+
+#include "viewer/CloseRequest.h"
+#include "viewer/MainWindow.h"
+#include "viewer/Messages.h"
+
+namespace {
+
+int SendCloseRequest(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  try {
+    if (viewer::CloseRequest::Send()) return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "ebkview: " << e.what() << "\n";
+    return 1;
+  }
+  std::cerr << "ebkview: no viewer is running\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--close") == 0) return SendCloseRequest(argc, argv);
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(viewer::kAppTitle);
+
+  viewer::ViewerOptions options;
+  options.arguments = QApplication::arguments().mid(1);
+  viewer::TfrmMain frmMain(std::move(options));
+  // Without an album there is nothing to show: the message has been given, the program ends.
+  if (!frmMain.StartedWithAlbum()) return 1;
+  frmMain.show();
+  return QApplication::exec();
+}

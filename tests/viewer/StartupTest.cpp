@@ -1,0 +1,174 @@
+// Starting the viewer: the album source, the first pages, the media written to the temporary
+// folder, and starts that fail.
+#include <sys/stat.h>
+
+#include <QLabel>
+
+#include "ViewerFixture.h"
+#include "pageobjects/TempFolder.h"
+
+namespace viewertest {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class StartupTest : public ViewerTest {};
+
+TEST_F(StartupTest, FirstSpreadOrFirstPage) {
+  struct Case {
+    int pageCount;
+    Names objects;
+    int currentPage;
+    bool rightCaption;
+  };
+  for (const Case& c : {Case{3, {"Picture1"}, 1, false}, Case{4, {"Picture1", "Picture2"}, 2, true},
+                        Case{14, {"Picture1", "Picture2"}, 2, true}}) {
+    SCOPED_TRACE(c.pageCount);
+    auto window = Start(WriteAlbum(MakeAlbum(c.pageCount), "start.ebk"));
+    EXPECT_TRUE(window->StartedWithAlbum());
+    EXPECT_EQ(window->PageCount(), c.pageCount);
+    EXPECT_EQ(ObjectNames(*window), c.objects);
+    EXPECT_EQ(window->CurrentPage(), c.currentPage);
+    EXPECT_EQ(window->lblRight()->isVisibleTo(window.get()), c.rightCaption);
+    EXPECT_EQ(window->windowTitle(), viewer::kAppTitle);
+    EXPECT_TRUE(messages_.empty());
+  }
+}
+
+TEST_F(StartupTest, AlbumArgumentInCapitalsIsUsed) {
+  const auto file = WriteAlbum(MakeAlbum(4), "Holiday.EBK");
+  viewer::ViewerOptions options;
+  options.arguments = {QString::fromStdString(file.string()), QStringLiteral("ignored.ebk")};
+  options.ownFile = "/nonexistent/program";
+  options.desktop = kWideDesktop;
+  options.listenForClose = false;
+  auto window = StartWith(options);
+  EXPECT_EQ(window->AlbumPath(), file);
+  EXPECT_TRUE(window->StartedWithAlbum());
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(StartupTest, UnusableArgumentsFallBackToTheProgramFile) {
+  const auto own = WriteAlbum(MakeAlbum(4), "own-program");  // stands for the program with its album
+  const auto jpeg = TestDirectory() / "photo.jpg";
+  std::filesystem::copy_file(own, jpeg, std::filesystem::copy_options::overwrite_existing);
+  for (const QString& argument : {QString::fromStdString((TestDirectory() / "missing.ebk").string()),
+                                  QString::fromStdString(jpeg.string()), QString()}) {
+    SCOPED_TRACE(argument.toStdString());
+    viewer::ViewerOptions options;
+    if (!argument.isEmpty()) options.arguments = {argument};
+    options.ownFile = own;
+    options.desktop = kWideDesktop;
+    options.listenForClose = false;
+    auto window = StartWith(options);
+    EXPECT_EQ(window->AlbumPath(), own);
+    EXPECT_TRUE(window->StartedWithAlbum());
+    EXPECT_TRUE(messages_.empty()) << "a wrong argument is not an error";
+  }
+}
+
+TEST_F(StartupTest, ProgramWithoutAlbumReportsAndReadsNothingMore) {
+  viewer::ViewerOptions options;  // no argument: the test program itself, which holds no album
+  options.desktop = kWideDesktop;
+  options.listenForClose = false;
+  auto window = StartWith(options);
+  EXPECT_FALSE(window->StartedWithAlbum());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].icon, viewer::MessageIcon::Critical);
+  EXPECT_TRUE(messages_[0].text.startsWith(QStringLiteral("无法读取相册")))
+      << messages_[0].text.toStdString();
+  EXPECT_TRUE(window->PageObjects().empty());
+  // The window stays usable: its strip exists, and page requests read nothing.
+  EXPECT_EQ(window->ButtonStrip()->size(), QSize(169, 24));
+  window->LoadPage(1, true);
+  window->GoToPage(2);
+  EXPECT_EQ(messages_.size(), 1u);
+}
+
+TEST_F(StartupTest, BrokenPageIsReportedAndTheWindowStays) {
+  album::AlbumContent content = MakeAlbum(4);
+  content.pages[2].records.push_back(album::RecordContent{"otImage", {'T', 'P', 'F', '1'}});
+  auto window = Start(WriteAlbum(content, "broken-page.ebk"));
+  EXPECT_TRUE(window->StartedWithAlbum());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].icon, viewer::MessageIcon::Critical);
+  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("page 2, record 2")))
+      << messages_[0].text.toStdString();
+  // The object whose record failed stays, as every object created before the failure.
+  EXPECT_EQ(window->PageObjects().size(), 3u);
+  EXPECT_EQ(window->CurrentPage(), 1);
+}
+
+std::filesystem::file_time_type Old() {
+  return std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+}
+
+TEST_F(StartupTest, MediaAreWrittenOnlyWhenTheirSizesDiffer) {
+  const auto file = WriteAlbum(MakeAlbum(4, /*withMusic=*/true), "media.ebk");
+  auto first = Start(file);
+  const std::filesystem::path sound = first->TurnSoundFile();
+  const std::filesystem::path music = first->MusicFile();
+  EXPECT_EQ(sound.parent_path(), pageobjects::TempFolder());
+  EXPECT_EQ(pageobjects::FileSizeOf(sound), 300);
+  EXPECT_EQ(pageobjects::FileSizeOf(music), 500);
+  first.reset();
+
+  const auto old = Old();
+  std::filesystem::last_write_time(sound, old);
+  std::filesystem::last_write_time(music, old);
+  auto second = Start(file);
+  EXPECT_EQ(std::filesystem::last_write_time(sound), old);
+  EXPECT_EQ(std::filesystem::last_write_time(music), old);
+  second.reset();
+
+  // Another album's sound of another size replaces the file.
+  album::AlbumContent other = MakeAlbum(4, true);
+  other.header.turnSound.resize(400, 3);
+  auto third = Start(WriteAlbum(other, "other-media.ebk"));
+  EXPECT_NE(std::filesystem::last_write_time(sound), old);
+  EXPECT_EQ(pageobjects::FileSizeOf(sound), 400);
+  EXPECT_EQ(std::filesystem::last_write_time(music), old);
+}
+
+TEST_F(StartupTest, TemporaryFolderIsPrivate) {
+  const std::filesystem::path folder = pageobjects::TempFolder();
+  struct stat info {};
+  ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(folder.filename().string(), "EBook-" + std::to_string(getuid()));
+  EXPECT_EQ(folder.parent_path(), TestDirectory());
+}
+
+TEST_F(StartupTest, TemporaryFolderRefusesLinksAndStrangers) {
+  const std::filesystem::path root = TestDirectory() / "other-tmp";
+  std::filesystem::create_directories(root);
+  const std::filesystem::path folder = root / ("EBook-" + std::to_string(getuid()));
+  const std::string saved = getenv("TMPDIR");
+  setenv("TMPDIR", root.c_str(), 1);
+
+  std::filesystem::create_directory_symlink(TestDirectory(), folder);
+  EXPECT_THROW(pageobjects::TempFolder(), std::runtime_error);
+  std::filesystem::remove(folder);
+
+  std::filesystem::create_directory(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  EXPECT_EQ(pageobjects::TempFolder(), folder);  // ours: narrowed to 0700
+  EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+  if (getuid() == 0) {
+    ASSERT_EQ(chown(folder.c_str(), 12345, 12345), 0);
+    EXPECT_THROW(pageobjects::TempFolder(), std::runtime_error);
+  }
+  setenv("TMPDIR", saved.c_str(), 1);
+}
+
+TEST_F(StartupTest, FilesAreWrittenOnlyAsPlainNamesInTheFolder) {
+  const std::filesystem::path folder = pageobjects::TempFolder();
+  const std::vector<uint8_t> bytes = {1, 2, 3};
+  for (const char* name : {"../escape", "a/b", "..", ""})
+    EXPECT_THROW(pageobjects::WriteFileInFolder(folder, name, bytes), std::runtime_error) << name;
+  EXPECT_EQ(pageobjects::WriteFileInFolder(folder, "plain.bin", bytes), folder / "plain.bin");
+  EXPECT_EQ(pageobjects::FileSizeOf(folder / "plain.bin"), 3);
+}
+
+}  // namespace
+}  // namespace viewertest

@@ -1,0 +1,136 @@
+#include "ViewerFixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdlib>
+
+#include "album/CodePage.h"
+#include "gfx/Jpeg.h"
+#include "pageobjects/PageObject.h"
+
+namespace viewertest {
+
+namespace {
+
+std::vector<uint8_t> SmallJpeg(int width, int height, uint8_t shade) {
+  gfx::Bitmap bitmap(width, height, gfx::MakePixel(shade, static_cast<uint8_t>(255 - shade), 128));
+  return gfx::EncodeJpeg(bitmap, 80);
+}
+
+}  // namespace
+
+std::filesystem::path TestDirectory() {
+  static std::filesystem::path directory = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ebkview-test-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    std::filesystem::path dir = made != nullptr ? made : "/tmp";
+    // The viewer's temporary folder goes below this directory, away from a real viewer's.
+    setenv("TMPDIR", dir.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    static int argc = 1;
+    static char name[] = "tests_viewer";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+    return dir;
+  }();
+  return directory;
+}
+
+album::RecordContent PictureRecord(const std::string& name, int left, int top, int width, int height) {
+  album::TPageImage image;
+  image.Name = name;
+  image.Left = left;
+  image.Top = top;
+  image.Width = width;
+  image.Height = height;
+  image.Stretch = true;
+  image.Style = 1;
+  image.Picture = album::Picture(SmallJpeg(64, 48, 200));
+  return album::MakeRecord(album::TObjectType::otImage, image);
+}
+
+album::RecordContent LabelRecord(const std::string& name, const std::string& url, int left, int top) {
+  album::TPageLabel label;
+  label.Name = name;
+  label.Left = left;
+  label.Top = top;
+  label.Width = 300;
+  label.Height = 40;
+  label.AutoSize = false;
+  label.Font.Name = album::Cp936FromUtf8("宋体");
+  label.Font.Height = -16;
+  label.Text.Lines = {album::Cp936FromUtf8("链接 link"), url};
+  label.Text.Transparent = true;
+  label.URL = url;
+  return album::MakeRecord(album::TObjectType::otLabel, label);
+}
+
+album::AlbumContent MakeAlbum(int pageCount, bool withMusic) {
+  album::AlbumContent content;
+  content.header.turnSound = std::vector<uint8_t>(300, 7);
+  if (withMusic) content.header.music = std::vector<uint8_t>(500, 9);
+  for (size_t i = 0; i < content.header.pictures.size(); ++i)
+    content.header.pictures[i] = SmallJpeg(47, 59, static_cast<uint8_t>(40 * i));
+  for (int page = 0; page < pageCount; ++page) {
+    album::PageContent pageContent;
+    pageContent.record.PageWidth = kPageWidth;
+    pageContent.record.PageHeight = kPageHeight;
+    if (page == 0) {
+      pageContent.record.PageKind = album::kFrontCoverKind;
+    } else if (page == pageCount - 1) {
+      pageContent.record.PageKind = album::kBackCoverKind;
+    } else {
+      pageContent.record.PageKind = album::kInnerPageKind;
+      pageContent.records.push_back(PictureRecord("Picture" + std::to_string(page), 0, 38, 633, 500));
+    }
+    content.pages.push_back(std::move(pageContent));
+  }
+  return content;
+}
+
+std::filesystem::path WriteAlbum(const album::AlbumContent& content, const std::string& fileName) {
+  const std::filesystem::path file = TestDirectory() / fileName;
+  album::WriteAlbumFile(file, content);
+  return file;
+}
+
+void ViewerTest::SetUp() {
+  TestDirectory();
+  viewer::SetMessageReporter([this](viewer::MessageIcon icon, const QString& text) {
+    messages_.push_back(Message{icon, text});
+  });
+  viewer::SetUrlOpener([this](const QUrl& url) { opened_.push_back(url); });
+}
+
+void ViewerTest::TearDown() {
+  viewer::SetMessageReporter({});
+  viewer::SetUrlOpener({});
+}
+
+std::unique_ptr<viewer::TfrmMain> ViewerTest::Start(const std::filesystem::path& albumFile,
+                                                    const viewer::DesktopMetrics& desktop) {
+  viewer::ViewerOptions options;
+  options.arguments = QStringList{QString::fromStdString(albumFile.string())};
+  options.desktop = desktop;
+  options.listenForClose = false;
+  return StartWith(std::move(options));
+}
+
+std::unique_ptr<viewer::TfrmMain> ViewerTest::StartWith(viewer::ViewerOptions options) {
+  return std::make_unique<viewer::TfrmMain>(std::move(options));
+}
+
+std::vector<std::string> ViewerTest::ObjectNames(const viewer::TfrmMain& window) {
+  std::vector<std::string> names;
+  for (const pageobjects::PageObject* object : window.PageObjects())
+    names.push_back(object->objectName().toStdString());
+  return names;
+}
+
+void ViewerTest::RunPostedEvents() {
+  QCoreApplication::sendPostedEvents();
+}
+
+}  // namespace viewertest
