@@ -220,6 +220,39 @@ TEST(ImageShowTest, StopFromInsideAFrameEventEndsTheRun) {
   }
 }
 
+// The arguments of the last effect call.
+struct EffectCall {
+  int w, h, px, py, progress;
+  friend bool operator==(const EffectCall&, const EffectCall&) = default;
+};
+EffectCall lastCall;
+
+void RecordCall(gfx::Bitmap&, const gfx::Bitmap&, int w, int h, int px, int py, int progress) {
+  lastCall = {w, h, px, py, progress};
+}
+
+class SpyShow : public TImageShow {
+ protected:
+  EffectProc ProcedureOf(int) const override { return &RecordCall; }
+};
+
+TEST(ImageShowTest, EffectReceivesExtentsFromTheLongerSide) {
+  const EffectCall cases[] = {
+      {400, 300, 148, 111, 37}, {300, 400, 111, 148, 37}, {200, 200, 100, 100, 50},
+      {50, 50, 1, 1, 1},        {50, 50, 50, 50, 99},     {7, 3, 4, 2, 50},
+  };
+  for (const EffectCall& c : cases) {
+    SpyShow show;
+    show.SetPicture(Solid(c.w, c.h, kNewColor));
+    show.SetManual(true);
+    show.Execute();
+    lastCall = {};
+    show.SetProgress(c.progress);
+    EXPECT_EQ(lastCall, c) << c.w << "x" << c.h << " at " << c.progress;
+    show.Stop();
+  }
+}
+
 TEST(ImageShowTest, StepHundredGivesOneFrame) {
   TestShow show;
   ShowOldThenSetNew(show);
