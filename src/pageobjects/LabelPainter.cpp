@@ -19,9 +19,10 @@ struct Row {
   int width = 0;
 };
 
-// Height of one row: the font's height plus RowPitch percent of it.
-int RowAdvance(const album::TPageLabel& label, const QFontMetrics& metrics) {
-  return metrics.height() + metrics.height() * std::max(label.Text.RowPitch, 0) / 100;
+// Distance from one row to the next: the character height plus RowPitch percent of it.
+int RowAdvance(const album::TPageLabel& label, const QFont& font) {
+  const int height = font.pixelSize();
+  return height + height * std::max(label.Text.RowPitch, 0) / 100;
 }
 
 // Breaks one stored line at `maxWidth` (at spaces where possible, between characters otherwise:
@@ -91,7 +92,7 @@ QSize LabelTextSize(const album::TPageLabel& label) {
   for (const Row& row : rows) width = std::max(width, row.width);
   const int height = rows.empty()
                          ? metrics.height()
-                         : RowAdvance(label, metrics) * static_cast<int>(rows.size() - 1) + metrics.height();
+                         : RowAdvance(label, font) * static_cast<int>(rows.size() - 1) + metrics.height();
   return QSize(width + 2 * label.Border, height + 2 * label.Border);
 }
 
@@ -110,7 +111,7 @@ void PaintLabel(QPainter& painter, const album::TPageLabel& label, const QRect& 
     if (label.Text.Alignment == album::TAlignment::taCenter) left += (inner.width() - row.width) / 2;
     if (label.Text.Alignment == album::TAlignment::taRightJustify) left += inner.width() - row.width;
     painter.drawText(left, top + metrics.ascent(), row.text);
-    top += RowAdvance(label, metrics);
+    top += RowAdvance(label, font);
   }
   painter.restore();
 }

@@ -121,6 +121,18 @@ TEST_F(ChromeTest, PressesOnButtonsDoNotMoveTheWindow) {
   EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(ChromeTest, EdgesResizeTheWindowWhereThePlatformCannot) {
+  auto window = Shown();
+  const QRect before = window->geometry();
+  // The grip on the right edge lies above everything at the window's right border.
+  QWidget* grip = window->childAt(window->width() - 1, window->height() / 2);
+  ASSERT_NE(grip, nullptr);
+  EXPECT_EQ(grip->cursor().shape(), Qt::SizeHorCursor);
+  Drag(grip, QPoint(1, 10), QPoint(-100, 0));
+  EXPECT_EQ(window->geometry(), before.adjusted(0, 0, -100, 0));
+  EXPECT_EQ(window->ButtonStrip()->pos(), QPoint(before.width() - 100 - 169 - 15, 5));
+}
+
 TEST_F(ChromeTest, CloseButtonClosesTheWindow) {
   auto window = Shown();
   QTest::mouseClick(window->btnClose(), Qt::LeftButton);
