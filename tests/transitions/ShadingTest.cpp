@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
+
+#include "gfx/Arith.h"
 
 namespace transitions {
 namespace {
@@ -106,6 +109,43 @@ TEST(ShadingTest, BlendRectMovesTowardsTheSourceWithFloorDivision) {
     EXPECT_EQ(gfx::GreenOf(b.At(2, 2)), c.green) << c.percent;
     EXPECT_EQ(gfx::BlueOf(b.At(2, 2)), 77);
     EXPECT_EQ(b.At(3, 2) >> 24, 0x12u);
+  }
+}
+
+// BlendRect works on groups of pixels with a per-pixel tail; every pair of byte values, on an odd
+// width and an offset rectangle, must come out as the plain formula says.
+TEST(ShadingTest, BlendRectMatchesTheFormulaForEveryPairOfBytes) {
+  constexpr int kWidth = 263;  // not a multiple of the group, so the tail runs too
+  constexpr int kHeight = 256;
+  gfx::Bitmap dst(kWidth, kHeight);
+  gfx::Bitmap src(kWidth, kHeight);
+  // Column x - 3 and row y give every (d, s) pair in blue, and shuffled pairs in green and red.
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const int d = (x - 3) & 0xFF;
+      dst.Set(x, y,
+              (static_cast<gfx::Pixel>(x * 7 + y) << 24) | gfx::MakePixel(255 - d, (d * 5 + y) & 0xFF, d));
+      src.Set(x, y, (static_cast<gfx::Pixel>(y) << 24) | gfx::MakePixel(y, 255 - y, y));
+    }
+  for (int percent : {1, 33, 50, 77, 99}) {
+    const int a = gfx::MulDiv(256, percent, 100);
+    gfx::Bitmap b = dst;
+    BlendRect(b, src, percent, 3, 0, 259, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const gfx::Pixel dp = dst.At(x, y);
+        gfx::Pixel expected = dp;
+        if (x >= 3 && x < 3 + 259) {
+          auto channel = [&](int shift) {
+            const int dc = static_cast<int>((dp >> shift) & 0xFF);
+            const int sc = static_cast<int>((src.At(x, y) >> shift) & 0xFF);
+            const int blended = dc + static_cast<int>(std::floor((sc - dc) * a / 256.0));
+            return static_cast<gfx::Pixel>(blended) << shift;
+          };
+          expected = (dp & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+        }
+        ASSERT_EQ(b.At(x, y), expected) << "percent " << percent << " at " << x << ", " << y;
+      }
   }
 }
 
