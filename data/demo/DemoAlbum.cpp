@@ -86,12 +86,14 @@ album::RecordContent CaptionRecord(const Caption& caption) {
   album::TPageLabel label;
   label.Name = "PageLabel" + std::to_string(caption.page);
   label.Left = 0;
-  label.Top = 522;
+  // Just below the photograph and clear of the page-number caption at the page's foot, also
+  // when a narrow screen scales the page to three quarters.
+  label.Top = 514;
   label.Width = demo::kPhotoWidth;
-  label.Height = 56;
+  label.Height = 46;
   label.AutoSize = false;
   label.Font.Name = Cp936("宋体");
-  label.Font.Height = -20;
+  label.Font.Height = -14;
   label.Font.Charset = 134;  // GB2312_CHARSET
   label.Font.Color = *caption.url ? album::RgbColour(30, 70, 160) : album::RgbColour(70, 50, 40);
   label.Font.Style = *caption.url ? album::kFsUnderline : 0;
