@@ -4,6 +4,7 @@
 // the run and turns new at the first frame whose progress exceeds it. The caller's seed is put
 // back afterwards.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -23,22 +24,46 @@ uint32_t PatternSeed(int w, int h) {
 // dst = src wherever the draw lets the new picture through at this progress. Written without
 // branches so that the compiler can vectorise it; a branch on random draws would be mispredicted
 // half of the time.
-void CopyWhereDrawn(gfx::Pixel* dst, const gfx::Pixel* src, const int* draws, int progress, int w) {
+void CopyWhereDrawn(gfx::Pixel* dst, const gfx::Pixel* src, const uint8_t* draws, int progress, int w) {
   for (int x = 0; x < w; ++x) {
     const uint32_t mask = 0u - static_cast<uint32_t>(draws[x] < progress);
     dst[x] = (src[x] & mask) | (dst[x] & ~mask);
   }
 }
 
+// The next w * count draws of RandomInt(100), stored one byte each.
+void DrawBytes(uint8_t* out, size_t count) {
+  thread_local std::vector<int> batch;
+  batch.resize(count);
+  RandomInts(batch, 100);
+  std::copy(batch.begin(), batch.end(), out);
+}
+
+// The draws of every pixel of a w x h picture, row y at y * w. A run draws the same pattern on
+// every frame, and two million draws cost several times the rest of a full-HD frame, so the
+// pattern of the last size is kept: the same bytes, drawn once per run instead of once per frame.
+const std::vector<uint8_t>& DissolvePattern(int w, int h) {
+  thread_local std::vector<uint8_t> pattern;
+  thread_local int patternW = -1;
+  thread_local int patternH = -1;
+  if (w != patternW || h != patternH) {
+    patternW = patternH = -1;  // stays invalid if drawing fails half way
+    pattern.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const SeedScope seed(PatternSeed(w, h));
+    for (int y = h - 1; y >= 0; --y)
+      DrawBytes(pattern.data() + static_cast<size_t>(y) * w, static_cast<size_t>(w));
+    patternW = w;
+    patternH = h;
+  }
+  return pattern;
+}
+
 // Pixels, rows from the bottom up, each row from left to right.
 void Dissolve(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*px*/, int /*py*/,
               int progress) {
-  const SeedScope seed(PatternSeed(w, h));
-  std::vector<int> draws(static_cast<size_t>(w));
-  for (int y = h - 1; y >= 0; --y) {
-    RandomInts(draws, 100);
-    CopyWhereDrawn(display.Row(y), image.Row(y), draws.data(), progress, w);
-  }
+  const std::vector<uint8_t>& pattern = DissolvePattern(w, h);
+  for (int y = 0; y < h; ++y)
+    CopyWhereDrawn(display.Row(y), image.Row(y), pattern.data() + static_cast<size_t>(y) * w, progress, w);
 }
 
 // Whole rows, from the bottom up.
@@ -53,10 +78,10 @@ void RandomRows(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, in
 // Whole columns, from left to right: the draws pick the columns, then every row copies them.
 void RandomColumns(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*px*/, int /*py*/,
                    int progress) {
-  std::vector<int> draws(static_cast<size_t>(w));
+  std::vector<uint8_t> draws(static_cast<size_t>(w));
   {
     const SeedScope seed(PatternSeed(w, h));
-    RandomInts(draws, 100);
+    DrawBytes(draws.data(), draws.size());
   }
   for (int y = 0; y < h; ++y) CopyWhereDrawn(display.Row(y), image.Row(y), draws.data(), progress, w);
 }
