@@ -1,5 +1,6 @@
 #include "viewer/MainWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QResizeEvent>
@@ -14,6 +15,7 @@
 #include "transitions/Random.h"
 #include "viewer/AlbumChoice.h"
 #include "viewer/CloseRequest.h"
+#include "viewer/ContextMenu.h"
 #include "viewer/DesignPictures.h"
 #include "viewer/EdgeGrips.h"
 #include "viewer/Messages.h"
@@ -56,7 +58,10 @@ TfrmMain::TfrmMain(ViewerOptions options) : QWidget(nullptr, Qt::Window | Qt::Fr
   setFont(WindowFont());
   resize(kDesignWidth, kDesignHeight);
   BuildDesignedComponents();
+  BuildCommands();
   RunGuarded([this] { FormCreate(); });
+  // The mute item is offered only while there is music to silence.
+  popProperty_->mnuWave->setVisible(musicStarted_);
 }
 
 TfrmMain::~TfrmMain() {

@@ -14,11 +14,14 @@
 #include "album/AsciiCase.h"
 #include "album/BlockIndex.h"
 #include "album/PageBlock.h"
+#include "book/Navigation.h"
 #include "gfx/JpegPicture.h"
+#include "viewer/CommandQueue.h"
 #include "viewer/Desktop.h"
 
 class QCheckBox;
 class QLabel;
+class QTimer;
 
 namespace players {
 class MusicPlayer;
@@ -32,6 +35,7 @@ class TPageImage;
 namespace viewer {
 
 class CloseRequest;
+class ContextMenu;
 class EdgeGrips;
 class TMyPanel;
 class TPageCanvas;
@@ -71,6 +75,34 @@ class TfrmMain : public QWidget {
   void btnCloseClick();
   void btnMinClick();
 
+  // --- Turning the pages, automatic turning, mute and the context menu (BookCommands.cpp). The
+  // commands that change the view run one after another, never inside each other.
+  void mnuNextClick();
+  void mnuPreClick();
+  void N18Click();  // front cover
+  void N19Click();  // back cover
+  void N40Click();  // first page
+  void N41Click();  // last page
+  void imgLTurnClick();
+  void imgRTurnClick();
+  void PrepareTurn();
+  void RunTurn(bool back);
+  void mnuAutoClick();
+  void chkAutoClick();
+  void lblAutoClick();
+  void Timer1Timer();
+  void FormActivate();
+  void mnuWaveClick();
+  void btnWaveClick();
+  void btnMenuClick();
+  void N1Click();   // the publisher's home page
+  void N38Click();  // exit
+  bool Muted() const;
+  bool Activated() const { return Activated_; }
+  QTimer* Timer1() const { return Timer1_; }
+  ContextMenu& popProperty() const { return *popProperty_; }
+  players::MusicPlayer* MusicPlayer() const { return MusicPlayer_.get(); }
+
   // --- The window's state, read by the tests and the later parts of the window.
   int PageCount() const { return PageCount_; }
   int CurrentPage() const { return CurrentPage_; }
@@ -96,6 +128,12 @@ class TfrmMain : public QWidget {
   TMyPanel* ButtonStrip() const { return ButtonStrip_; }
   TSpeedButton* btnClose() const { return btnClose_; }
   TSpeedButton* btnMin() const { return btnMin_; }
+  TSpeedButton* btnWave() const { return btnWave_; }
+  TSpeedButton* btnMenu() const { return btnMenu_; }
+  TSpeedButton* imgLTurn() const { return imgLTurn_; }
+  TSpeedButton* imgRTurn() const { return imgRTurn_; }
+  QCheckBox* chkAuto() const { return chkAuto_; }
+  QLabel* lblAuto() const { return lblAuto_; }
   QWidget* pnlTurnPage() const { return pnlTurnPage_; }
   pageobjects::TPageImage* TurnImage() const { return TurnImage_; }
   WindowMover& Mover() const { return *mover_; }
@@ -119,6 +157,14 @@ class TfrmMain : public QWidget {
   void SetClientSize(int width, int height);
   void DrawSkin(const gfx::JpegPicture& picture, const gfx::Rect& target);
   void CloseViewer();
+  void BuildCommands();
+  void Navigate(book::Command command);
+  void SwitchAutoOn();
+  void SwitchAutoOff();
+  void AutoTurnTick();
+  void ToggleWaveGlyph();
+  void ToggleMuteCheck();
+  void ApplyMuteToMusic();
 
   ViewerOptions options_;
   DesktopMetrics desktop_;
@@ -169,6 +215,10 @@ class TfrmMain : public QWidget {
   WindowMover* mover_ = nullptr;
   EdgeGrips* grips_ = nullptr;
   CloseRequest* closeRequest_ = nullptr;
+  ContextMenu* popProperty_ = nullptr;
+  QTimer* Timer1_ = nullptr;
+  CommandQueue commands_;
+  bool Activated_ = false;
 };
 
 }  // namespace viewer

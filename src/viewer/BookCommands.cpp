@@ -1,0 +1,241 @@
+// Turning the pages: the six navigation commands with the page-turn animation, automatic turning,
+// the mute switch and the commands of the context menu.
+#include <QAction>
+#include <QCheckBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "album/PageBlock.h"
+#include "pageobjects/PageImage.h"
+#include "players/MusicPlayer.h"
+#include "viewer/ContextMenu.h"
+#include "viewer/DesignPictures.h"
+#include "viewer/EventHook.h"
+#include "viewer/LinkOpener.h"
+#include "viewer/MainWindow.h"
+#include "viewer/Messages.h"
+#include "viewer/MyPanel.h"
+#include "viewer/SpeedButton.h"
+#include "viewer/TurnStage.h"
+
+namespace viewer {
+
+namespace {
+
+// Automatic turning turns one spread every five seconds.
+constexpr int kAutoTurnInterval = 5000;
+
+}  // namespace
+
+void TfrmMain::BuildCommands() {
+  popProperty_ = new ContextMenu(this);
+  new RightClickMenu(this, [this](QPoint at) { popProperty_->Popup(at); });
+  Timer1_ = new QTimer(this);
+  Timer1_->setInterval(kAutoTurnInterval);
+
+  const auto on = [this](auto* sender, auto signal, void (TfrmMain::*handler)()) {
+    connect(sender, signal, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+  };
+  on(popProperty_->mnuNext, &QAction::triggered, &TfrmMain::mnuNextClick);
+  on(popProperty_->mnuPre, &QAction::triggered, &TfrmMain::mnuPreClick);
+  on(popProperty_->N18, &QAction::triggered, &TfrmMain::N18Click);
+  on(popProperty_->N19, &QAction::triggered, &TfrmMain::N19Click);
+  on(popProperty_->N40, &QAction::triggered, &TfrmMain::N40Click);
+  on(popProperty_->N41, &QAction::triggered, &TfrmMain::N41Click);
+  on(popProperty_->N1, &QAction::triggered, &TfrmMain::N1Click);
+  on(popProperty_->N38, &QAction::triggered, &TfrmMain::N38Click);
+  // A checkable item has already moved its check mark when it reports the click; the handlers
+  // read the mark as it was and change it themselves.
+  for (auto [item, handler] : {std::pair{popProperty_->mnuAuto, &TfrmMain::mnuAutoClick},
+                               std::pair{popProperty_->mnuWave, &TfrmMain::mnuWaveClick}}) {
+    QAction* action = item;
+    connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
+      action->setChecked(!checked);
+      RunGuarded([this, handler] { (this->*handler)(); });
+    });
+  }
+  on(imgLTurn_, &QAbstractButton::clicked, &TfrmMain::imgLTurnClick);
+  on(imgRTurn_, &QAbstractButton::clicked, &TfrmMain::imgRTurnClick);
+  on(btnWave_, &QAbstractButton::clicked, &TfrmMain::btnWaveClick);
+  on(btnMenu_, &QAbstractButton::clicked, &TfrmMain::btnMenuClick);
+  on(chkAuto_, &QAbstractButton::clicked, &TfrmMain::chkAutoClick);
+  on(Timer1_, &QTimer::timeout, &TfrmMain::Timer1Timer);
+  new EventHook(lblAuto_, QEvent::MouseButtonRelease, [this](QEvent* event) {
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) RunGuarded([this] { lblAutoClick(); });
+  });
+  new EventHook(this, QEvent::WindowActivate, [this](QEvent*) { RunGuarded([this] { FormActivate(); }); });
+}
+
+// --- Navigation.
+
+void TfrmMain::mnuNextClick() {
+  commands_.Run([this] { Navigate(book::Command::Next); });
+}
+
+void TfrmMain::mnuPreClick() {
+  commands_.Run([this] { Navigate(book::Command::Previous); });
+}
+
+void TfrmMain::N18Click() {
+  commands_.Run([this] { Navigate(book::Command::FrontCover); });
+}
+
+void TfrmMain::N19Click() {
+  commands_.Run([this] { Navigate(book::Command::BackCover); });
+}
+
+void TfrmMain::N40Click() {
+  commands_.Run([this] { Navigate(book::Command::FirstPage); });
+}
+
+void TfrmMain::N41Click() {
+  commands_.Run([this] { Navigate(book::Command::LastPage); });
+}
+
+void TfrmMain::imgLTurnClick() {
+  mnuPreClick();
+}
+
+void TfrmMain::imgRTurnClick() {
+  mnuNextClick();
+}
+
+void TfrmMain::Navigate(book::Command command) {
+  if (!AlbumStream_) return;
+  const book::NavigationPlan plan = book::PlanNavigation(command, CurrentPage_, PageCount_);
+  if (!plan.acts) return;
+  // The stage comes down at the end whatever happens, also when a page fails to load.
+  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_);
+  TurnStage::HideAtEnd hide(stage);
+  if (plan.turns) PrepareTurn();
+  ClearPageObjects();
+  for (const book::PageLoad& load : plan.loads) LoadPage(load.page, load.left);
+  if (plan.hideRightCaption) {
+    lblRight_->hide();
+    RightPagePanel_->repaint();
+  }
+  if (plan.turns) RunTurn(command == book::Command::Previous);
+}
+
+void TfrmMain::PrepareTurn() {
+  if (PageRecord_.PageKind != album::kInnerPageKind || TurnImage_ == nullptr) return;
+  TurnStage(pnlPage_, pnlTurnPage_, TurnImage_).Freeze();
+}
+
+void TfrmMain::RunTurn(bool back) {
+  if (TurnImage_ == nullptr) return;
+  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_);
+  TurnStage::HideAtEnd hide(stage);
+  if (PageRecord_.PageKind != album::kInnerPageKind) return;  // to or from a cover: no sound
+  // From the front cover the stage was never raised: the sound plays, nothing is animated.
+  stage.Reveal(back, [this] { StartTurnSound(TurnSoundFile_, Muted()); });
+}
+
+// --- Automatic turning.
+
+void TfrmMain::mnuAutoClick() {
+  commands_.Run([this] { popProperty_->mnuAuto->isChecked() ? SwitchAutoOff() : SwitchAutoOn(); });
+}
+
+void TfrmMain::chkAutoClick() {
+  const bool on = chkAuto_->isChecked();
+  commands_.Run([this, on] { on ? SwitchAutoOn() : SwitchAutoOff(); });
+}
+
+void TfrmMain::lblAutoClick() {
+  chkAuto_->setChecked(!chkAuto_->isChecked());
+  chkAutoClick();
+}
+
+void TfrmMain::Timer1Timer() {
+  commands_.Run([this] { AutoTurnTick(); });
+}
+
+void TfrmMain::FormActivate() {
+  if (Activated_) return;
+  Activated_ = true;
+  if (PageCount_ <= 3) Settings_.AutoTurn = 0;
+  commands_.Run([this] { Settings_.AutoTurn != 0 ? SwitchAutoOn() : SwitchAutoOff(); });
+}
+
+void TfrmMain::SwitchAutoOn() {
+  popProperty_->mnuAuto->setChecked(true);
+  chkAuto_->setChecked(true);
+  Timer1_->start();
+  AutoTurnTick();
+}
+
+void TfrmMain::SwitchAutoOff() {
+  popProperty_->mnuAuto->setChecked(false);
+  chkAuto_->setChecked(false);
+  Timer1_->stop();
+}
+
+// One spread forward, or off on the back cover. The timer rests during the turn, so that ticks
+// do not pile up behind a slow one, and counts its five seconds again from the turn's end.
+void TfrmMain::AutoTurnTick() {
+  if (CurrentPage_ == PageCount_ - 1) {
+    SwitchAutoOff();
+    return;
+  }
+  Timer1_->stop();
+  Navigate(book::Command::Next);
+  Timer1_->start();
+}
+
+// --- Mute.
+
+bool TfrmMain::Muted() const {
+  return popProperty_->mnuWave->isChecked();
+}
+
+void TfrmMain::mnuWaveClick() {
+  ToggleMuteCheck();
+  ApplyMuteToMusic();
+  ToggleWaveGlyph();
+}
+
+void TfrmMain::btnWaveClick() {
+  ToggleWaveGlyph();
+  ToggleMuteCheck();
+  ApplyMuteToMusic();
+}
+
+void TfrmMain::ToggleWaveGlyph() {
+  const bool muted = btnWave_->Tag() != 1;
+  btnWave_->SetGlyph(WaveGlyph(muted));
+  btnWave_->SetTag(muted ? 1 : 0);
+}
+
+void TfrmMain::ToggleMuteCheck() {
+  popProperty_->mnuWave->setChecked(!popProperty_->mnuWave->isChecked());
+}
+
+// A player whose music never started has nothing to pause or resume.
+void TfrmMain::ApplyMuteToMusic() {
+  if (!MusicPlayer_ || !musicStarted_) return;
+  if (Muted()) {
+    MusicPlayer_->Pause();
+  } else {
+    MusicPlayer_->Play();
+  }
+}
+
+// --- The menu's own commands.
+
+void TfrmMain::btnMenuClick() {
+  popProperty_->Popup(QCursor::pos());
+}
+
+void TfrmMain::N1Click() {
+  OpenWebAddress(HomePageAddress());
+}
+
+void TfrmMain::N38Click() {
+  close();
+}
+
+}  // namespace viewer

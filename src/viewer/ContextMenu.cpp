@@ -1,0 +1,120 @@
+#include "viewer/ContextMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cstdlib>
+
+#include "pageobjects/PageFlash.h"
+
+namespace viewer {
+
+namespace {
+
+// Where the publisher lives when the viewer is not told otherwise.
+const char* const kDefaultHomePage = "https://www.example.com/";
+
+QAction* Item(QMenu* menu, const QString& caption) {
+  return menu->addAction(caption);
+}
+
+// An item with a key. The shortcut text is written after a tab, so that the menu shows the
+// designed texts ("PgDn", where Qt would write "PgDown") in every locale.
+QAction* KeyItem(QMenu* menu, const QString& caption, Qt::Key key, const QString& keyText) {
+  QAction* action = menu->addAction(caption + u'\t' + keyText);
+  action->setShortcut(QKeySequence(key));
+  action->setShortcutContext(Qt::WindowShortcut);
+  return action;
+}
+
+QAction* CheckItem(QMenu* menu, const QString& caption) {
+  QAction* action = Item(menu, caption);
+  action->setCheckable(true);
+  return action;
+}
+
+}  // namespace
+
+ContextMenu::ContextMenu(QWidget* window)
+    : QObject(window), window_(window), popProperty_(new QMenu(window)) {
+  QMenu* menu = popProperty_;
+  N13 = KeyItem(menu, QStringLiteral("幻灯放映"), Qt::Key_F5, QStringLiteral("F5"));
+  // The slide show comes with its own window later; until then its item is shown but not offered.
+  N13->setEnabled(false);
+
+  QMenu* pages = menu->addMenu(QStringLiteral("翻页"));
+  N15 = pages->menuAction();
+  N18 = Item(pages, QStringLiteral("封面"));
+  N19 = Item(pages, QStringLiteral("封底"));
+  N39 = pages->addSeparator();
+  mnuPre = KeyItem(pages, QStringLiteral("前一页"), Qt::Key_PageUp, QStringLiteral("PgUp"));
+  mnuNext = KeyItem(pages, QStringLiteral("后一页"), Qt::Key_PageDown, QStringLiteral("PgDn"));
+  N40 = KeyItem(pages, QStringLiteral("第一页"), Qt::Key_Home, QStringLiteral("Home"));
+  N41 = KeyItem(pages, QStringLiteral("最后一页"), Qt::Key_End, QStringLiteral("End"));
+
+  mnuAuto = CheckItem(menu, QStringLiteral("自动翻页"));
+  N1 = Item(menu, QStringLiteral("访问主页"));
+  mnuWave = CheckItem(menu, QStringLiteral("静音"));
+  mnuWave->setVisible(false);  // shown once the music plays
+  N38 = Item(menu, QStringLiteral("退出相册"));
+
+  // The keys work with the menu closed: the window carries the items too.
+  window->addActions({N13, mnuPre, mnuNext, N40, N41});
+}
+
+void ContextMenu::popPropertyPopup(QPoint globalPos) {
+  const QRect frame = window_->frameGeometry();
+  tag_ = globalPos.x() >= frame.left() + frame.width() / 2 ? 1 : 0;
+}
+
+void ContextMenu::Popup(QPoint globalPos) {
+  popPropertyPopup(globalPos);
+  popProperty_->popup(globalPos);
+}
+
+QUrl HomePageAddress() {
+  const char* setting = std::getenv("EBKVIEW_HOMEPAGE");
+  if (setting != nullptr) {
+    QString text = QString::fromUtf8(setting).trimmed();
+    // A bare "www." address, as publishers write it, is a web address too.
+    if (text.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) text.prepend(QStringLiteral("http://"));
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https")) return url;
+  }
+  return QUrl(QString::fromLatin1(kDefaultHomePage));
+}
+
+RightClickMenu::RightClickMenu(QWidget* window, Opener open)
+    : QObject(window), window_(window), open_(std::move(open)) {
+  QApplication::instance()->installEventFilter(this);
+}
+
+bool RightClickMenu::Covers(QObject* watched) const {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != window_) return false;
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget())
+    if (qobject_cast<pageobjects::TPageFlash*>(w) != nullptr) return false;
+  return true;
+}
+
+bool RightClickMenu::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::ContextMenu && type != QEvent::MouseButtonRelease) return false;
+  if (!Covers(watched)) return false;
+  if (type == QEvent::ContextMenu) {
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    // The platform asks on the press; the menu opens on the release instead.
+    if (request->reason() != QContextMenuEvent::Mouse) open_(request->globalPos());
+    return true;
+  }
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::RightButton) return false;
+  open_(mouse->globalPosition().toPoint());
+  return true;
+}
+
+}  // namespace viewer

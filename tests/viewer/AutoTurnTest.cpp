@@ -1,0 +1,122 @@
+// Automatic turning through the real window: switching on and off from the three controls, the
+// first activation, the timer's ticks up to the back cover.
+#include <QCheckBox>
+#include <QTest>
+#include <QTimer>
+
+#include "TurnFixture.h"
+#include "pageobjects/PageImage.h"
+#include "viewer/ContextMenu.h"
+
+namespace viewertest {
+namespace {
+
+class AutoTurnTest : public TurnTest {
+ protected:
+  std::unique_ptr<viewer::TfrmMain> OpenWith(int pageCount, int autoTurn) {
+    album::AlbumContent content = MakeAlbum(pageCount);
+    content.header.settings.AutoTurn = static_cast<uint8_t>(autoTurn);
+    return Open(content, "auto" + std::to_string(pageCount) + "-" + std::to_string(autoTurn) + ".ebk");
+  }
+
+  // The one on/off state as its three places show it; "mixed" when they disagree.
+  static std::string State(const viewer::TfrmMain& window) {
+    const bool menu = window.popProperty().mnuAuto->isChecked();
+    const bool box = window.chkAuto()->isChecked();
+    const bool timer = window.Timer1()->isActive();
+    if (menu && box && timer) return "on";
+    if (!menu && !box && !timer) return "off";
+    return "mixed";
+  }
+};
+
+TEST_F(AutoTurnTest, FirstActivationTurnsThenEveryIntervalUpToTheBackCoverThenSwitchesOff) {
+  auto window = OpenWith(14, 1);
+  EXPECT_EQ(window->Timer1()->interval(), 5000);
+  std::vector<std::string> shown;
+  std::vector<bool> timerDuringTurn;
+  window->TurnImage()->OnProgress = [&](transitions::TImageShow&) {
+    timerDuringTurn.push_back(window->Timer1()->isActive());
+  };
+  window->TurnImage()->OnComplete = [&](transitions::TImageShow& show) {
+    if (show.Style() != 0) shown.push_back(ViewOf(*window));
+  };
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_TRUE(window->Activated());
+  EXPECT_EQ(ViewOf(*window), Expected("3-4")) << "one turn at once";
+  EXPECT_EQ(State(*window), "on");
+
+  window->Timer1()->setInterval(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ViewOf(*window) == "back"; }, 20000));
+  EXPECT_EQ(State(*window), "on") << "the tick after the turn to the back cover switches off";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return State(*window) == "off"; }, 20000));
+  EXPECT_EQ(ViewOf(*window), "back");
+  EXPECT_EQ(shown, (std::vector<std::string>{Expected("3-4"), Expected("5-6"), Expected("7-8"),
+                                             Expected("9-10"), Expected("11-12")}));
+  EXPECT_EQ(std::count(timerDuringTurn.begin(), timerDuringTurn.end(), true), 0)
+      << "the timer rests during a turn";
+
+  // Later activations change nothing.
+  window->FormActivate();
+  EXPECT_EQ(State(*window), "off");
+  EXPECT_EQ(ViewOf(*window), "back");
+}
+
+TEST_F(AutoTurnTest, FirstActivationAppliesTheSetting) {
+  struct Case {
+    int pageCount;
+    int autoTurn;
+    const char* state;
+    const char* view;
+  };
+  for (const Case& c : {Case{14, 0, "off", "1-2"}, Case{3, 1, "off", "1"}, Case{4, 1, "on", "back"}}) {
+    SCOPED_TRACE(std::to_string(c.pageCount) + " pages, AutoTurn " + std::to_string(c.autoTurn));
+    auto window = OpenWith(c.pageCount, c.autoTurn);
+    window->FormActivate();
+    EXPECT_EQ(State(*window), c.state);
+    EXPECT_EQ(ViewOf(*window), Expected(c.view));
+    EXPECT_EQ(window->Settings().AutoTurn, c.pageCount <= 3 ? 0 : c.autoTurn);
+  }
+}
+
+TEST_F(AutoTurnTest, EachControlSwitchesOnWithOneTurnAndOffWithNone) {
+  const std::vector<std::pair<const char*, std::function<void(viewer::TfrmMain&)>>> controls = {
+      {"menu item", [](viewer::TfrmMain& w) { w.popProperty().mnuAuto->trigger(); }},
+      {"check box", [](viewer::TfrmMain& w) { QTest::mouseClick(w.chkAuto(), Qt::LeftButton); }},
+      {"caption", [](viewer::TfrmMain& w) { QTest::mouseClick(w.lblAuto(), Qt::LeftButton); }},
+  };
+  for (const auto& [name, click] : controls) {
+    SCOPED_TRACE(name);
+    auto window = OpenWith(14, 0);
+    window->FormActivate();
+    click(*window);
+    EXPECT_EQ(State(*window), "on");
+    EXPECT_EQ(ViewOf(*window), Expected("3-4"));
+    click(*window);
+    EXPECT_EQ(State(*window), "off");
+    EXPECT_EQ(ViewOf(*window), Expected("3-4"));
+  }
+}
+
+TEST_F(AutoTurnTest, SwitchedOnOnTheBackCoverSwitchesOffAtOnce) {
+  auto window = OpenWith(14, 0);
+  window->N19Click();
+  window->mnuAutoClick();
+  EXPECT_EQ(State(*window), "off");
+  EXPECT_EQ(ViewOf(*window), "back");
+  EXPECT_TRUE(animations_.empty());
+}
+
+TEST_F(AutoTurnTest, ManualNavigationLeavesTheTimerAlone) {
+  auto window = OpenWith(14, 0);
+  window->mnuAutoClick();  // 1-2 -> 3-4
+  window->N41Click();
+  window->mnuPreClick();
+  EXPECT_EQ(State(*window), "on");
+  window->Timer1Timer();
+  EXPECT_EQ(ViewOf(*window), Expected("11-12")) << "the tick turns from the spread then on show";
+}
+
+}  // namespace
+}  // namespace viewertest

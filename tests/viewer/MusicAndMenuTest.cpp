@@ -1,0 +1,201 @@
+// The music and the mute switch, and the context menu, through the real window.
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "TurnFixture.h"
+#include "players/Mp3Fixture.h"
+#include "players/MusicPlayer.h"
+#include "viewer/ContextMenu.h"
+#include "viewer/SpeedButton.h"
+
+namespace viewertest {
+namespace {
+
+std::vector<uint8_t> ToneMp3(double seconds) {
+  const std::string path =
+      testing_players::WriteToneMp3("viewer-music-" + std::to_string(seconds) + ".mp3", seconds);
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+class MusicTest : public TurnTest {
+ protected:
+  std::unique_ptr<viewer::TfrmMain> OpenWithMusic(double seconds) {
+    album::AlbumContent content = MakeAlbum(6);
+    content.header.settings.AutoTurn = 0;
+    content.header.music = ToneMp3(seconds);
+    return Open(content, "music.ebk");
+  }
+
+  // The glyph's tag, the menu's check mark and the player, which must agree after every click.
+  static std::string MuteState(const viewer::TfrmMain& window) {
+    const int tag = window.btnWave()->Tag();
+    const bool check = window.popProperty().mnuWave->isChecked();
+    const players::PlayState state = window.MusicPlayer()->State();
+    if (tag == 1 && check && state == players::psPaused) return "muted";
+    if (tag == 0 && !check && state == players::psPlaying) return "playing";
+    return "mixed";
+  }
+};
+
+TEST_F(MusicTest, TheMusicStartsAgainWhenItEnds) {
+  auto window = OpenWithMusic(1.0);
+  ASSERT_NE(window->MusicPlayer(), nullptr);
+  EXPECT_EQ(window->MusicPlayer()->State(), players::psPlaying);
+  EXPECT_TRUE(window->popProperty().mnuWave->isVisible());
+  std::vector<int> states;
+  QObject::connect(window->MusicPlayer(), &players::MusicPlayer::PlayStateChange,
+                   [&](int state) { states.push_back(state); });
+  const auto stops = [&] { return std::count(states.begin(), states.end(), players::psStopped); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stops() >= 2; }, 10000)) << "played to its end twice";
+  // The restart is reported from inside the stop's report, so the two arrive here nested.
+  EXPECT_EQ(std::count(states.begin(), states.end(), players::psPlaying), 2);
+  EXPECT_EQ(window->MusicPlayer()->State(), players::psPlaying);
+}
+
+TEST_F(MusicTest, MuteFromEitherControlPausesAndResumesWhereItWas) {
+  auto window = OpenWithMusic(4.0);
+  ASSERT_NE(window->MusicPlayer(), nullptr);
+  QTest::qWait(300);
+  EXPECT_EQ(MuteState(*window), "playing");
+
+  window->btnWave()->click();
+  EXPECT_EQ(MuteState(*window), "muted");
+  const double pausedAt = window->MusicPlayer()->PositionSeconds();
+  EXPECT_GT(pausedAt, 0.0);
+  QTest::qWait(300);
+  EXPECT_EQ(window->MusicPlayer()->PositionSeconds(), pausedAt) << "paused, the music keeps its place";
+  EXPECT_EQ(MuteState(*window), "muted") << "no stop is reported while paused";
+
+  window->popProperty().mnuWave->trigger();
+  EXPECT_EQ(MuteState(*window), "playing");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->MusicPlayer()->PositionSeconds() > pausedAt; }, 5000));
+  EXPECT_LT(window->MusicPlayer()->PositionSeconds(), pausedAt + 2.0) << "resumed, not started again";
+
+  window->mnuWaveClick();
+  EXPECT_EQ(MuteState(*window), "muted");
+  window->btnWaveClick();
+  EXPECT_EQ(MuteState(*window), "playing");
+}
+
+class ContextMenuTest : public TurnTest {};
+
+// The items as the menu draws them: caption, shortcut text after a tab, "[x]" for a check mark,
+// "-" for a separator; hidden items are left out.
+std::vector<std::string> Items(const QMenu* menu) {
+  std::vector<std::string> items;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isVisible()) continue;
+    std::string item = action->isSeparator() ? "-" : action->text().toStdString();
+    if (action->isChecked()) item += " [x]";
+    if (action->menu() != nullptr) item += " >";
+    items.push_back(item);
+  }
+  return items;
+}
+
+TEST_F(ContextMenuTest, StructureTextsAndCheckMarks) {
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  auto window = Open(content, "menu.ebk");
+  viewer::ContextMenu& menu = window->popProperty();
+  EXPECT_EQ(Items(menu.popProperty()),
+            (std::vector<std::string>{"幻灯放映\tF5", "翻页 >", "自动翻页", "访问主页", "退出相册"}))
+      << "no music: no mute item";
+  EXPECT_EQ(Items(menu.N15->menu()),
+            (std::vector<std::string>{"封面", "封底", "-", "前一页\tPgUp", "后一页\tPgDn", "第一页\tHome",
+                                      "最后一页\tEnd"}));
+  const std::vector<std::pair<QAction*, QKeySequence>> keys = {{menu.N13, QKeySequence(Qt::Key_F5)},
+                                                               {menu.mnuPre, QKeySequence(Qt::Key_PageUp)},
+                                                               {menu.mnuNext, QKeySequence(Qt::Key_PageDown)},
+                                                               {menu.N40, QKeySequence(Qt::Key_Home)},
+                                                               {menu.N41, QKeySequence(Qt::Key_End)}};
+  for (const auto& [action, key] : keys) EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
+
+  window->mnuAutoClick();
+  window->btnWaveClick();
+  EXPECT_EQ(Items(menu.popProperty()),
+            (std::vector<std::string>{"幻灯放映\tF5", "翻页 >", "自动翻页 [x]", "访问主页", "退出相册"}));
+  EXPECT_TRUE(menu.mnuWave->isChecked()) << "the mute state exists without music";
+
+  // The hidden item leaves no gap.
+  menu.popProperty()->popup(window->mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.popProperty()));
+  EXPECT_TRUE(menu.popProperty()->actionGeometry(menu.mnuWave).isEmpty());
+  EXPECT_EQ(menu.popProperty()->actionGeometry(menu.N38).top(),
+            menu.popProperty()->actionGeometry(menu.N1).bottom() + 1);
+  menu.popProperty()->close();
+}
+
+TEST_F(ContextMenuTest, KeysWorkWithTheMenuClosed) {
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  auto window = Open(content, "keys.ebk");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const std::vector<std::pair<Qt::Key, std::string>> presses = {{Qt::Key_End, "11-12"},
+                                                                {Qt::Key_PageUp, "9-10"},
+                                                                {Qt::Key_Home, "1-2"},
+                                                                {Qt::Key_PageDown, "3-4"},
+                                                                {Qt::Key_F5, "3-4"}};
+  for (const auto& [key, view] : presses) {
+    QTest::keyClick(window.get(), key);
+    EXPECT_EQ(ViewOf(*window), Expected(view)) << QKeySequence(key).toString().toStdString();
+  }
+  EXPECT_FALSE(window->popProperty().popProperty()->isVisible());
+}
+
+TEST_F(ContextMenuTest, RightButtonOpensOnReleaseAndRemembersTheHalf) {
+  auto window = Open(MakeAlbum(14), "right.ebk");
+  viewer::ContextMenu& menu = window->popProperty();
+  const QPoint windowAt = window->pos();
+  for (const auto& [panel, tag] :
+       {std::pair{window->LeftPagePanel(), 0}, std::pair{window->RightPagePanel(), 1}}) {
+    const QPoint at(panel->width() / 2, panel->height() / 2);
+    QTest::mousePress(panel, Qt::RightButton, {}, at);
+    EXPECT_FALSE(menu.popProperty()->isVisible()) << "nothing on the press";
+    QTest::mouseRelease(panel, Qt::RightButton, {}, at);
+    EXPECT_TRUE(menu.popProperty()->isVisible());
+    EXPECT_EQ(menu.Tag(), tag);
+    EXPECT_EQ(window->pos(), windowAt) << "the right button moves nothing";
+    menu.popProperty()->close();
+  }
+  // The half is decided by the screen position the menu opens at.
+  const QRect frame = window->frameGeometry();
+  menu.popPropertyPopup(QPoint(frame.left() + frame.width() / 2 - 1, frame.top()));
+  EXPECT_EQ(menu.Tag(), 0);
+  menu.popPropertyPopup(QPoint(frame.left() + frame.width() / 2, frame.top()));
+  EXPECT_EQ(menu.Tag(), 1);
+}
+
+TEST_F(ContextMenuTest, HomePageAndExit) {
+  auto window = Open(MakeAlbum(4), "home.ebk");
+  struct Case {
+    const char* setting;
+    const char* opened;
+  };
+  for (const Case& c :
+       {Case{nullptr, "https://www.example.com/"}, Case{"www.publisher.test", "http://www.publisher.test"},
+        Case{"https://publisher.test/album", "https://publisher.test/album"},
+        Case{"file:///etc/passwd", "https://www.example.com/"},
+        Case{"calc.exe", "https://www.example.com/"}}) {
+    if (c.setting != nullptr) {
+      setenv("EBKVIEW_HOMEPAGE", c.setting, 1);
+    } else {
+      unsetenv("EBKVIEW_HOMEPAGE");
+    }
+    opened_.clear();
+    window->popProperty().N1->trigger();
+    EXPECT_EQ(opened_, std::vector<QUrl>{QUrl(c.opened)}) << (c.setting ? c.setting : "(unset)");
+  }
+  unsetenv("EBKVIEW_HOMEPAGE");
+  window->popProperty().N38->trigger();
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace viewertest
