@@ -160,7 +160,8 @@ void TfrmMain::GoToPage(int page) {
 bool TfrmMain::event(QEvent* event) {
   if (event->type() == WM_GOTOPAGE) {
     const int page = static_cast<GotoPageEvent*>(event)->Page();
-    RunGuarded([this, page] { GoToPage(page); });
+    // A link's page change waits for a page change in progress, like every other command.
+    commands_.Run([this, page] { GoToPage(page); });
     return true;
   }
   return QWidget::event(event);
