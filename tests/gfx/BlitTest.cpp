@@ -159,9 +159,12 @@ TEST(SqueezeTest, EqualsAStretchOfTheOldPicture) {
   struct Case {
     int dx, dy, dw, dh;
   };
-  // The push-and-squeeze blocks on odd sizes, then shapes that need the snapshot.
-  const Case cases[] = {{5, 0, 12, 13}, {0, 0, 12, 13},     {0, 4, 17, 9},    {0, 0, 17, 9}, {0, 0, 17, 13},
-                        {0, 0, 1, 1},   {16, 12, -17, -13}, {-5, -5, 30, 30}, {3, 3, 0, 5}};
+  // The push-and-squeeze blocks on odd sizes (rows gathered in place from the left or from the
+  // right), rows whose columns cross (a mirror, a squeeze into the middle), then shapes that need
+  // the snapshot.
+  const Case cases[] = {{5, 0, 12, 13},     {0, 0, 12, 13},   {0, 4, 17, 9},    {0, 0, 17, 9},
+                        {0, 0, 17, 13},     {0, 0, 1, 1},     {16, 0, -17, 13}, {2, 0, 13, 13},
+                        {16, 12, -17, -13}, {-5, -5, 30, 30}, {3, 3, 0, 5}};
   for (const Case& c : cases) {
     const Bitmap before = Numbered(17, 13);
     Bitmap squeezed = before;
