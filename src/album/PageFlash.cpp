@@ -1,7 +1,5 @@
 #include "album/PageFlash.h"
 
-#include "album/ControlProperties.h"
-
 namespace album {
 namespace {
 
@@ -9,10 +7,10 @@ using M = TPageFlash;
 
 PropertyTable MakeTable() {
   using K = PropertyKind;
-  auto defs = ControlProperties<M>();
+  auto defs = ControlProperties();
   defs.push_back(FieldProperty<M>("Strecth", K::Boolean, Field(&M::Strecth), true));
   defs.push_back(FieldProperty<M>("ControlData", K::Bytes, Field(&M::ControlData), std::vector<uint8_t>()));
-  defs.push_back(FieldProperty<M>("URL", K::Text, Field(&M::URL), std::string()));
+  defs.push_back(UrlProperty());
   return PropertyTable(std::move(defs));
 }
 

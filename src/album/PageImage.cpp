@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "album/ControlProperties.h"
 #include "album/Limits.h"
 
 namespace album {
@@ -14,7 +13,7 @@ using M = TPageImage;
 
 PropertyTable MakeTable() {
   using K = PropertyKind;
-  auto defs = ControlProperties<M>();
+  auto defs = ControlProperties();
   defs.insert(
       defs.end(),
       {
@@ -38,7 +37,7 @@ PropertyTable MakeTable() {
           FieldProperty<M>("Step", K::Integer, Field(&M::Step), 4),
           FieldProperty<M>("Style", K::Integer, Field(&M::Style), 51),
           FieldProperty<M>("FileName", K::Text, Field(&M::FileName), std::string()),
-          FieldProperty<M>("URL", K::Text, Field(&M::URL), std::string()),
+          UrlProperty(),
       });
   for (auto& def : defs) {
     // The control's own setters: Step is clamped, Style ignores numbers it has no effect for,

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "album/Identifiers.h"
-#include "album/Property.h"
+#include "album/PageObjectModel.h"
 
 namespace album {
 
@@ -12,18 +12,12 @@ namespace album {
 enum class TBackgroundMode : int32_t { bmNone = 0, bmTiled = 1, bmStretched = 2, bmCentered = 3 };
 
 // The stored state of a picture page object: the properties of the transition picture control
-// plus FileName and URL. Data only; the live control is built from it. Initial values are those
+// plus FileName. Data only; the live control is built from it. Initial values are those
 // of a new control (ExactTiming starts True although its stream default is False).
-class TPageImage : public StreamObject {
+class TPageImage : public PageObjectModel {
  public:
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Width = 100;
-  int32_t Height = 100;
-  int32_t Tag = 0;
-  std::string Hint;  // code page 936
-  bool Visible = true;
-  int32_t Cursor = 0;  // crDefault
+  TPageImage() : PageObjectModel(100, 100) {}
+
   bool AutoSize = false;
   TBackgroundMode BgMode = TBackgroundMode::bmTiled;
   album::Picture BgPicture;
@@ -41,7 +35,6 @@ class TPageImage : public StreamObject {
   int32_t Step = 4;      // 1 .. 100; stored values are clamped
   int32_t Style = 51;    // 0 .. 171; larger stored values are ignored
   std::string FileName;  // where the picture came from; never opened
-  std::string URL;       // a page number or a web address
 
   std::string_view ClassName() const override { return "TPageImage"; }
   const PropertyTable& Properties() const override;

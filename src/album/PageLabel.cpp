@@ -1,7 +1,5 @@
 #include "album/PageLabel.h"
 
-#include "album/ControlProperties.h"
-
 namespace album {
 namespace {
 
@@ -80,7 +78,7 @@ void AddFontEffect(std::vector<PropertyDef>& defs) {
 
 PropertyTable MakeTable() {
   const M d;
-  auto defs = ControlProperties<M>(d.Width, d.Height);
+  auto defs = ControlProperties(d.Width, d.Height);
   defs.insert(
       defs.end(),
       {
@@ -116,7 +114,7 @@ PropertyTable MakeTable() {
                            Ordinal(d.Text.BackGroundMode), kBackGroundModes),
       });
   AddFontEffect(defs);
-  defs.push_back(FieldProperty<M>("URL", K::Text, Field(&M::URL), std::string()));
+  defs.push_back(UrlProperty());
   return PropertyTable(std::move(defs));
 }
 

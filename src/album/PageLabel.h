@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "album/Identifiers.h"
-#include "album/Property.h"
+#include "album/PageObjectModel.h"
 
 namespace album {
 
@@ -86,21 +86,14 @@ struct TLabelText {
 };
 
 // The stored state of an anti-aliased text label page object. Data only.
-class TPageLabel : public StreamObject {
+class TPageLabel : public PageObjectModel {
  public:
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Width = 46;
-  int32_t Height = 12;
-  int32_t Tag = 0;
-  std::string Hint;
-  bool Visible = true;
-  int32_t Cursor = 0;  // crDefault
+  TPageLabel() : PageObjectModel(46, 12) {}
+
   bool AutoSize = true;
   int32_t Border = 0;
   TLabelFont Font;
   TLabelText Text;
-  std::string URL;
 
   std::string_view ClassName() const override { return "TPageLabel"; }
   const PropertyTable& Properties() const override;

@@ -29,7 +29,7 @@ std::string PageWhere(int page) {
   return "page " + std::to_string(page) + " (block " + std::to_string(page + 1) + ")";
 }
 
-std::unique_ptr<album::StreamObject> MakeObjectModel(album::TObjectType type) {
+std::unique_ptr<album::PageObjectModel> MakeObjectModel(album::TObjectType type) {
   switch (type) {
     case album::TObjectType::otImage:
       return std::make_unique<album::TPageImage>();
@@ -40,26 +40,6 @@ std::unique_ptr<album::StreamObject> MakeObjectModel(album::TObjectType type) {
     default:
       return nullptr;
   }
-}
-
-namespace {
-
-// Calls `f` with the object as its own model class.
-template <class F>
-auto VisitModel(const album::StreamObject& object, F f) {
-  if (const auto* image = dynamic_cast<const album::TPageImage*>(&object)) return f(*image);
-  if (const auto* label = dynamic_cast<const album::TPageLabel*>(&object)) return f(*label);
-  return f(dynamic_cast<const album::TPageFlash&>(object));
-}
-
-}  // namespace
-
-Placement PlacementOf(const album::StreamObject& object) {
-  return VisitModel(object, [](const auto& m) { return Placement{m.Left, m.Top, m.Width, m.Height}; });
-}
-
-std::string UrlOf(const album::StreamObject& object) {
-  return VisitModel(object, [](const auto& m) { return m.URL; });
 }
 
 std::vector<NamedPicture> PicturesOf(const album::StreamObject& object) {

@@ -7,7 +7,7 @@
 
 #include "album/HeaderBlock.h"
 #include "album/ObjectType.h"
-#include "album/Property.h"
+#include "album/PageObjectModel.h"
 
 // What `ebk info` and `ebk check` share: the names they give to the parts of an album, and the
 // page object models the viewer would create for each record type.
@@ -22,14 +22,7 @@ std::string PageWhere(int page);
 
 // The model of a record type that makes a page object (otImage, otLabel, otFlash); nullptr for
 // the types the viewer reads past.
-std::unique_ptr<album::StreamObject> MakeObjectModel(album::TObjectType type);
-
-struct Placement {
-  int32_t left = 0, top = 0, width = 0, height = 0;
-};
-// Placement and link of a model made by MakeObjectModel.
-Placement PlacementOf(const album::StreamObject& object);
-std::string UrlOf(const album::StreamObject& object);
+std::unique_ptr<album::PageObjectModel> MakeObjectModel(album::TObjectType type);
 
 // Every picture a model holds ("Picture", "Text.BackGround" ...), empty ones included.
 struct NamedPicture {

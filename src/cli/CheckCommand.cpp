@@ -125,7 +125,7 @@ void Checker::CheckRecord(const album::AlbumSource& source, const album::ObjectR
     }
   }
   // A link of digits is a page number; one too large for the viewer's page numbers fails on click.
-  const std::string url = UrlOf(*model);
+  const std::string& url = model->URL;
   if (!url.empty() && album::IsAllDigits(url) && (url.size() > 10 || std::stoll(url) > INT32_MAX))
     Fault(where, "the link \"" + url + "\" is a page number too large to follow");
 }

@@ -67,14 +67,13 @@ Json DescribeMedia(const album::AlbumSource& source, const album::HeaderBlock& h
   return media;
 }
 
-void DescribeModel(const album::StreamObject& object, Json& entry) {
+void DescribeModel(const album::PageObjectModel& object, Json& entry) {
   entry["class"] = object.ClassName();
   entry["name"] = object.Name;
-  const Placement placement = PlacementOf(object);
-  entry["left"] = placement.left;
-  entry["top"] = placement.top;
-  entry["width"] = placement.width;
-  entry["height"] = placement.height;
+  entry["left"] = object.Left;
+  entry["top"] = object.Top;
+  entry["width"] = object.Width;
+  entry["height"] = object.Height;
   if (const auto* image = dynamic_cast<const album::TPageImage*>(&object)) {
     entry["style"] = image->Style;
     if (!image->Picture.IsEmpty())
@@ -87,7 +86,7 @@ void DescribeModel(const album::StreamObject& object, Json& entry) {
     for (const std::string& line : label->Text.Lines) lines.push_back(Utf8(line));
     entry["text"] = lines;
   }
-  entry["url"] = Utf8(UrlOf(object));
+  entry["url"] = Utf8(object.URL);
 }
 
 Json DescribeRecord(const album::AlbumSource& source, const album::ObjectRecord& record, int number) {
