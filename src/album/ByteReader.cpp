@@ -38,11 +38,16 @@ int8_t ByteReader::ReadI8() {
   return static_cast<int8_t>(ReadU8());
 }
 
-uint16_t ByteReader::ReadU16() {
-  Need(2, "a 16-bit value");
-  const uint16_t v = static_cast<uint16_t>(bytes_[position_] | (bytes_[position_ + 1] << 8));
-  position_ += 2;
+uint64_t ByteReader::ReadLittleEndian(size_t count, std::string_view what) {
+  Need(count, what);
+  uint64_t v = 0;
+  for (size_t i = count; i-- > 0;) v = (v << 8) | bytes_[position_ + i];
+  position_ += count;
   return v;
+}
+
+uint16_t ByteReader::ReadU16() {
+  return static_cast<uint16_t>(ReadLittleEndian(2, "a 16-bit value"));
 }
 
 int16_t ByteReader::ReadI16() {
@@ -50,19 +55,11 @@ int16_t ByteReader::ReadI16() {
 }
 
 int32_t ByteReader::ReadI32() {
-  Need(4, "a 32-bit value");
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | bytes_[position_ + static_cast<size_t>(i)];
-  position_ += 4;
-  return static_cast<int32_t>(v);
+  return static_cast<int32_t>(static_cast<uint32_t>(ReadLittleEndian(4, "a 32-bit value")));
 }
 
 int64_t ByteReader::ReadI64() {
-  Need(8, "a 64-bit value");
-  uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | bytes_[position_ + static_cast<size_t>(i)];
-  position_ += 8;
-  return static_cast<int64_t>(v);
+  return static_cast<int64_t>(ReadLittleEndian(8, "a 64-bit value"));
 }
 
 std::span<const uint8_t> ByteReader::ReadSpan(size_t count) {

@@ -43,6 +43,8 @@ class ByteReader {
 
  private:
   void Need(size_t count, std::string_view what) const;
+  // The next 'count' bytes (at most 8) as an unsigned little-endian number.
+  uint64_t ReadLittleEndian(size_t count, std::string_view what);
 
   std::span<const uint8_t> bytes_;
   std::string context_;
