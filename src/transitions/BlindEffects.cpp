@@ -2,8 +2,6 @@
 // period is the progress extent (many narrow slats at first, few wide ones at the end), and a
 // grid of growing squares.
 
-#include <algorithm>
-
 #include "gfx/Arith.h"
 #include "transitions/Families.h"
 #include "transitions/ShapeGrid.h"
@@ -39,7 +37,7 @@ void UnevenBlind(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, i
 
 void RectangularShred(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*px*/, int /*py*/,
                       int progress) {
-  const int step = std::min(w, h) / 10 + 1;
+  const int step = ShredStep(w, h);
   const int a = gfx::MulDiv(step, progress, 100);
   TComplexRegion rects;
   const int rows = GridCentreCount(step, h);

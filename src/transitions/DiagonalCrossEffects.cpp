@@ -27,8 +27,7 @@ void DiagonalCrossIn(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int 
 void DiagonalCrossOut(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int px, int py,
                       int /*progress*/) {
   const gfx::Region wedges = UnionOfTriangles(w, h, CrossWedges(w, h, (w - px) / 2, (h - py) / 2));
-  gfx::CopyThrough(display, image,
-                   gfx::Region::FromRect(w, h, gfx::Rect{0, 0, w, h}).SymmetricDifference(wedges));
+  gfx::CopyThrough(display, image, OutsideOf(w, h, wedges));
 }
 
 constexpr StyleProc kStyles[] = {

@@ -19,8 +19,7 @@ void DiamondIn(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int
   const int hw = w / 2;
   const int hh = h / 2;
   const gfx::Region diamond = gfx::Region::Polygon(w, h, Diamond(hw, hh, 2 * hw - px, 2 * hh - py));
-  gfx::CopyThrough(display, image,
-                   gfx::Region::FromRect(w, h, gfx::Rect{0, 0, w, h}).SymmetricDifference(diamond));
+  gfx::CopyThrough(display, image, OutsideOf(w, h, diamond));
 }
 
 constexpr StyleProc kStyles[] = {

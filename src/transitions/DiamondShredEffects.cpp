@@ -1,8 +1,6 @@
 // Style 164: diamonds grow on a grid whose step follows the shorter side; halfway through their
 // tips touch and the new picture shows as a checkerboard of diamonds.
 
-#include <algorithm>
-
 #include "gfx/Blit.h"
 #include "transitions/Families.h"
 #include "transitions/RevealShapes.h"
@@ -14,7 +12,7 @@ namespace {
 
 void DiamondShred(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*px*/, int /*py*/,
                   int progress) {
-  const int step = std::min(w, h) / 10 + 1;
+  const int step = ShredStep(w, h);
   const int r = gfx::MulDiv(step, progress, 50);
   const gfx::Region diamond = gfx::Region::Polygon(2 * r, 2 * r, Diamond(r, r, r, r));
   gfx::CopyThrough(display, image, ShapeGrid(w, h, step, diamond, gfx::Point{r, r}));

@@ -3,6 +3,7 @@
 #include "gfx/Blit.h"
 #include "gfx/Region.h"
 #include "transitions/Families.h"
+#include "transitions/RevealShapes.h"
 
 namespace transitions {
 namespace {
@@ -16,8 +17,7 @@ void EllipticRevealInToCentre(gfx::Bitmap& display, const gfx::Bitmap& image, in
   const int hh = h / 2;
   const gfx::Rect island{px - hw, py - hh, 3 * hw - px, 3 * hh - py};
   const gfx::Region hole = gfx::Region::RoundRect(w, h, island, (w - px) * 9 / 5, (h - py) * 9 / 5);
-  const gfx::Region outside = gfx::Region::FromRect(w, h, gfx::Rect{0, 0, w, h}).SymmetricDifference(hole);
-  gfx::CopyThrough(display, image, outside);
+  gfx::CopyThrough(display, image, OutsideOf(w, h, hole));
 }
 
 constexpr std::array kProcs{StyleProc{85, &EllipticRevealInToCentre}};

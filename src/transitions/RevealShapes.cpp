@@ -4,6 +4,10 @@
 
 namespace transitions {
 
+gfx::Region OutsideOf(int w, int h, const gfx::Region& shape) {
+  return gfx::Region::FromRect(w, h, gfx::Rect{0, 0, w, h}).SymmetricDifference(shape);
+}
+
 Triangle EdgeWedge(Edge edge, int w, int h, int ex, int ey, int depthScale) {
   const int hw = w / 2;
   const int hh = h / 2;

@@ -26,6 +26,9 @@ constexpr Quad Diamond(int cx, int cy, int ex, int ey) {
   return {gfx::Point{cx - ex, cy}, gfx::Point{cx, cy - ey}, gfx::Point{cx + ex, cy}, gfx::Point{cx, cy + ey}};
 }
 
+// The part of the w x h frame that 'shape' leaves out.
+gfx::Region OutsideOf(int w, int h, const gfx::Region& shape);
+
 // The union of the triangles. Each is filled on its own, so overlapping triangles of opposite
 // turning never cancel out as they would in one polygon.
 gfx::Region UnionOfTriangles(int w, int h, std::span<const Triangle> triangles);

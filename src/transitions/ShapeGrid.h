@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "gfx/Rect.h"
 #include "gfx/Region.h"
 
@@ -10,6 +12,11 @@ namespace transitions {
 int GridCentreCount(int step, int length);
 constexpr int GridCentre(int step, int index) {
   return step * (2 * index + 1);
+}
+// The step of the square shred grids (rectangles, circles, diamonds): a tenth of the shorter
+// side, and at least one pixel.
+constexpr int ShredStep(int w, int h) {
+  return std::min(w, h) / 10 + 1;
 }
 
 // The union of copies of 'shape', one centred on every grid centre of a w x h frame. 'shape' is
