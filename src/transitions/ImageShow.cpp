@@ -81,22 +81,20 @@ void TImageShow::SetFrameWidth(int width) {
 }
 
 void TImageShow::SetCenter(bool value) {
-  if (value == center_) return;
-  center_ = value;
-  UpdatePictureRect();
-  if (!display_.IsEmpty()) RepaintAll();
+  SetLayoutFlag(center_, value);
 }
 
 void TImageShow::SetStretch(bool value) {
-  if (value == stretch_) return;
-  stretch_ = value;
-  UpdatePictureRect();
-  if (!display_.IsEmpty()) RepaintAll();
+  SetLayoutFlag(stretch_, value);
 }
 
 void TImageShow::SetProportional(bool value) {
-  if (value == proportional_) return;
-  proportional_ = value;
+  SetLayoutFlag(proportional_, value);
+}
+
+void TImageShow::SetLayoutFlag(bool& flag, bool value) {
+  if (value == flag) return;
+  flag = value;
   UpdatePictureRect();
   if (!display_.IsEmpty()) RepaintAll();
 }

@@ -177,6 +177,8 @@ class TImageShow {
   bool RunEnded() const { return stopping_ || !busy_; }
 
   void UpdatePictureRect();
+  // Center, Stretch and Proportional: each moves the picture within the control.
+  void SetLayoutFlag(bool& flag, bool value);
   void RenderBackgroundAsOld();
   void ResizeToPicture();
   void PictureChanged();
