@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -15,6 +16,7 @@
 
 #include "EffectFixture.h"
 #include "gfx/Bitmap.h"
+#include "transitions/Effect.h"
 
 namespace transitions::testing {
 
@@ -87,6 +89,33 @@ inline ::testing::AssertionResult SameFrame(const gfx::Bitmap& actual, const gfx
   if (differing == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << differing << " pixels differ, first " << first.str() << "\n"
                                        << Sketch(actual);
+}
+
+// One frame of a style and the blocks from the new picture that should make it.
+struct BlockCase {
+  int style;
+  int w, h, progress;
+  std::initializer_list<Block> blocks;
+};
+
+// The same for tables whose frames all share one size and progress.
+struct StyleBlocks {
+  int style;
+  std::initializer_list<Block> blocks;
+};
+
+inline void ExpectBlockFrame(std::span<const StyleProc> family, const BlockCase& c) {
+  EXPECT_TRUE(SameFrame(RunFrame(family, c.style, c.w, c.h, c.progress), ExpectedFrame(c.w, c.h, c.blocks)))
+      << CaseName(c.style, c.w, c.h, c.progress);
+}
+
+inline void ExpectBlockFrames(std::span<const StyleProc> family, std::span<const BlockCase> cases) {
+  for (const BlockCase& c : cases) ExpectBlockFrame(family, c);
+}
+
+inline void ExpectBlockFrames(std::span<const StyleProc> family, int w, int h, int progress,
+                              std::span<const StyleBlocks> cases) {
+  for (const StyleBlocks& c : cases) ExpectBlockFrame(family, BlockCase{c.style, w, h, progress, c.blocks});
 }
 
 }  // namespace transitions::testing

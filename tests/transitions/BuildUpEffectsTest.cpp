@@ -9,14 +9,8 @@ namespace {
 
 using namespace testing;
 
-struct BuildUpCase {
-  int style;
-  int w, h, progress;
-  std::initializer_list<Block> blocks;
-};
-
 TEST(BuildUpEffects, Frames) {
-  const BuildUpCase cases[] = {
+  const BlockCase cases[] = {
       // 400 x 300 at progress 50: the picture's columns 200 .. 239 are stretched five times
       // over the columns 200 .. 399.
       {16, 400, 300, 50, {CopyBlock(0, 0, 200, 300, 0, 0), StretchBlock(200, 0, 200, 300, 200, 0, 40, 300)}},
@@ -36,12 +30,7 @@ TEST(BuildUpEffects, Frames) {
       {16, 9, 7, 50, {CopyBlock(0, 0, 5, 7, 0, 0)}},
       {17, 9, 7, 50, {CopyBlock(4, 0, 5, 7, 4, 0)}},
   };
-  for (const BuildUpCase& c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << "style " << c.style << " " << c.w << "x" << c.h << " at " << c.progress);
-    EXPECT_TRUE(SameFrame(RunFrame(BuildUpEffects(), c.style, c.w, c.h, c.progress),
-                          ExpectedFrame(c.w, c.h, c.blocks)));
-  }
+  ExpectBlockFrames(BuildUpEffects(), cases);
 }
 
 }  // namespace

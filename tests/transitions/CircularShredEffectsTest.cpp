@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
 
 #include "EffectFixture.h"
@@ -13,14 +11,10 @@ using testing::CountRevealed;
 using testing::RunFrame;
 using testing::ShapeCase;
 
-// Inside one of the circles of radius r about the grid centres s, 3s, 5s, ...
+// Inside one of the circles of radius r about the grid centres s, 3s, 5s, ... (the nearest centre
+// is enough while the circles do not reach past their cells).
 auto InCircleGrid(int step, int r) {
-  return [step, r](double x, double y) {
-    const double cx = std::floor(x / (2 * step)) * 2 * step + step;
-    const double cy = std::floor(y / (2 * step)) * 2 * step + step;
-    // The nearest centre is enough while the circles do not reach past their cells.
-    return (x - cx) * (x - cx) + (y - cy) * (y - cy) < double(r) * r;
-  };
+  return testing::InShredGrid(step, [r](double dx, double dy) { return dx * dx + dy * dy < double(r) * r; });
 }
 
 TEST(CircularShredEffectsTest, SeparateCirclesOnTheGrid) {

@@ -11,6 +11,7 @@ namespace transitions {
 namespace {
 
 using testing::InsideAny;
+using testing::Outside;
 using testing::ShapeCase;
 
 TEST(DiagonalCrossEffectsTest, WedgesInAndOut) {
@@ -26,7 +27,7 @@ TEST(DiagonalCrossEffectsTest, WedgesInAndOut) {
                   {{400, 50}, {300, 100}, {400, 150}},
                   {{100, 0}, {200, 50}, {300, 0}},
                   {{100, 200}, {200, 150}, {300, 200}}})},
-      {160, 400, 200, 1, [almostMeeting](double x, double y) { return !almostMeeting(x, y); }},
+      {160, 400, 200, 1, Outside(almostMeeting)},
       // 41 x 35 at 30: px 12, py 10, gx 6, gy 5, middle (20, 17).
       {159, 41, 35, 30,
        InsideAny({{{0, 12}, {6, 17}, {0, 22}},
@@ -39,15 +40,7 @@ TEST(DiagonalCrossEffectsTest, WedgesInAndOut) {
 
 TEST(DiagonalCrossEffectsTest, OutIsTheExactComplementOfInHalfway) {
   // At 50 the outgoing wedges ((w - px) / 2 deep) are the incoming ones (px / 2 deep).
-  for (const auto& [w, h] : {std::pair{400, 200}, std::pair{42, 36}}) {
-    const gfx::Bitmap in = testing::RunFrame(DiagonalCrossEffects(), 159, w, h, 50);
-    const gfx::Bitmap out = testing::RunFrame(DiagonalCrossEffects(), 160, w, h, 50);
-    int mismatches = 0;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if (testing::ShowsNewInPlace(in, x, y) == testing::ShowsNewInPlace(out, x, y)) ++mismatches;
-    EXPECT_EQ(mismatches, 0) << w << "x" << h;
-  }
+  testing::ExpectComplementaryFrames(DiagonalCrossEffects(), 159, 160, 50, {{400, 200}, {42, 36}});
 }
 
 // The outgoing cross cut the way it was first described: the frame, then the symmetric

@@ -16,11 +16,7 @@ using testing::ShapeCase;
 // Inside one of the diamonds of radius r about the grid centres s, 3s, 5s, ... (r <= s, so the
 // nearest centre decides).
 auto InDiamondGrid(int step, int r) {
-  return [step, r](double x, double y) {
-    const double cx = std::floor(x / (2 * step)) * 2 * step + step;
-    const double cy = std::floor(y / (2 * step)) * 2 * step + step;
-    return std::abs(x - cx) + std::abs(y - cy) < r;
-  };
+  return testing::InShredGrid(step, [r](double dx, double dy) { return std::abs(dx) + std::abs(dy) < r; });
 }
 
 TEST(DiamondShredEffectsTest, DiamondsOnTheGrid) {

@@ -9,15 +9,10 @@ namespace {
 
 using namespace testing;
 
-struct EdgeCase {
-  int style;
-  std::initializer_list<Block> blocks;
-};
-
 // 41 x 35 at progress 37: PX = 15, PY = 13, so W - PX = 26, H - PY = 22, 2W - PX = 67,
 // 2H - PY = 57. Odd sizes and odd extents everywhere.
 TEST(EdgeEffects, EveryStyleOnAnOddPicture) {
-  const EdgeCase cases[] = {
+  const StyleBlocks cases[] = {
       {1, {StretchBlock(26, 0, 15, 35, 0, 0, 41, 35)}},
       {2, {StretchBlock(0, 0, 15, 35, 0, 0, 41, 35)}},
       {3, {CopyBlock(26, 0, 41, 35, 0, 0)}},
@@ -52,10 +47,7 @@ TEST(EdgeEffects, EveryStyleOnAnOddPicture) {
       {50, {StretchBlock(-26, 0, 67, 57, 26, 0, 15, 13)}},
   };
   EXPECT_EQ(EdgeEffects().size(), std::size(cases));
-  for (const EdgeCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "style " << c.style);
-    EXPECT_TRUE(SameFrame(RunFrame(EdgeEffects(), c.style, 41, 35, 37), ExpectedFrame(41, 35, c.blocks)));
-  }
+  ExpectBlockFrames(EdgeEffects(), 41, 35, 37, cases);
 }
 
 // A portrait picture takes its extents from the height: 35 x 41 at progress 37 gives PY = 15,

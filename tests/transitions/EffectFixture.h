@@ -48,6 +48,12 @@ inline EffectProc FindProc(std::span<const StyleProc> family, int style) {
   return nullptr;
 }
 
+// "style 152 on 41x35 at 60": names a frame in failure messages.
+inline std::string CaseName(int style, int w, int h, int progress) {
+  return "style " + std::to_string(style) + " on " + std::to_string(w) + "x" + std::to_string(h) + " at " +
+         std::to_string(progress);
+}
+
 // One frame of 'style' from the old coded picture to the new coded picture, both w x h.
 inline gfx::Bitmap RunFrame(std::span<const StyleProc> family, int style, int w, int h, int progress) {
   const EffectProc proc = FindProc(family, style);

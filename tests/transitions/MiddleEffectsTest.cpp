@@ -9,16 +9,11 @@ namespace {
 
 using namespace testing;
 
-struct MiddleCase {
-  int style;
-  std::initializer_list<Block> blocks;
-};
-
 // 40 x 34 at progress 37: PX = 15, PY = 13. With an even size and an odd extent,
 // (W - PX) div 2 = 12 differs from W div 2 - PX div 2 = 13 (and 10 from 11 vertically), so a
 // half taken of the wrong quantity shows. PX div 2 = 7, PY div 2 = 6, W div 2 = 20, H div 2 = 17.
 TEST(MiddleEffects, EveryTableStyleWithAnOddExtent) {
-  const MiddleCase cases[] = {
+  const StyleBlocks cases[] = {
       {9, {StretchBlock(-25, 0, 90, 34, 12, 0, 15, 34)}},
       {10, {StretchBlock(12, 0, 15, 34, 0, 0, 40, 34)}},
       {11, {CopyBlock(12, 0, 15, 34, 12, 0)}},
@@ -38,24 +33,18 @@ TEST(MiddleEffects, EveryTableStyleWithAnOddExtent) {
         CopyBlock(33, 6, 7, 22, 33, 6)}},
   };
   EXPECT_EQ(MiddleEffects().size(), std::size(cases));
-  for (const MiddleCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "style " << c.style);
-    EXPECT_TRUE(SameFrame(RunFrame(MiddleEffects(), c.style, 40, 34, 37), ExpectedFrame(40, 34, c.blocks)));
-  }
+  ExpectBlockFrames(MiddleEffects(), 40, 34, 37, cases);
 }
 
 // 41 x 35 at progress 37: PX = 15, PY = 13; the two-sided styles halve the odd width and
 // height, so the source halves meet at column 20 and row 17.
 TEST(MiddleEffects, TwoSidedStylesOnAnOddPicture) {
-  const MiddleCase cases[] = {
+  const StyleBlocks cases[] = {
       {13, {StretchBlock(0, 0, 7, 35, 0, 0, 20, 35), StretchBlock(34, 0, 7, 35, 20, 0, 20, 35)}},
       {30, {StretchBlock(0, 0, 41, 6, 0, 0, 41, 17), StretchBlock(0, 29, 41, 6, 0, 17, 41, 17)}},
       {51, {StretchBlock(-26, -22, 93, 79, 13, 11, 15, 13)}},
   };
-  for (const MiddleCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "style " << c.style);
-    EXPECT_TRUE(SameFrame(RunFrame(MiddleEffects(), c.style, 41, 35, 37), ExpectedFrame(41, 35, c.blocks)));
-  }
+  ExpectBlockFrames(MiddleEffects(), 41, 35, 37, cases);
 }
 
 TEST(MiddleEffects, ExpandInToMiddleMagnifiesTheCentreFourfold) {

@@ -9,39 +9,28 @@ namespace {
 
 using namespace testing;
 
-struct QuarterCase {
-  int style;
-  int progress;
-  std::initializer_list<Block> blocks;
-};
-
 // 41 x 35: quarters are 20 x 17. At progress 37 a = PX div 2 = 7, b = PY div 2 = 6; at
 // progress 99 PX = 41, PY = 35, so a = 20, b = 17.
 TEST(QuarterEffects, EveryStyleOnAnOddPicture) {
-  const QuarterCase cases[] = {
+  const StyleBlocks atThirtySeven[] = {
       {55,
-       37,
        {CopyBlock(0, 0, 7, 6, 0, 0), CopyBlock(0, 29, 7, 6, 0, 29), CopyBlock(34, 29, 7, 6, 34, 29),
         CopyBlock(34, 0, 7, 6, 34, 0)}},
       {56,
-       37,
        {StretchBlock(0, 0, 7, 6, 0, 0, 20, 17), StretchBlock(0, 29, 7, 6, 0, 17, 20, 17),
         StretchBlock(34, 29, 7, 6, 20, 17, 20, 17), StretchBlock(34, 0, 7, 6, 20, 0, 20, 17)}},
       {57,
-       37,
        {CopyBlock(-13, 0, 20, 17, 0, 0), CopyBlock(20, -11, 20, 17, 20, 0), CopyBlock(34, 17, 20, 17, 20, 17),
         CopyBlock(0, 29, 20, 17, 0, 17)}},
+  };
+  const StyleBlocks atNinetyNine[] = {
       {57,
-       99,
        {CopyBlock(0, 0, 20, 17, 0, 0), CopyBlock(20, 0, 20, 17, 20, 0), CopyBlock(21, 17, 20, 17, 20, 17),
         CopyBlock(0, 18, 20, 17, 0, 17)}},
   };
   EXPECT_EQ(QuarterEffects().size(), 3u);
-  for (const QuarterCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "style " << c.style << " progress " << c.progress);
-    EXPECT_TRUE(
-        SameFrame(RunFrame(QuarterEffects(), c.style, 41, 35, c.progress), ExpectedFrame(41, 35, c.blocks)));
-  }
+  ExpectBlockFrames(QuarterEffects(), 41, 35, 37, atThirtySeven);
+  ExpectBlockFrames(QuarterEffects(), 41, 35, 99, atNinetyNine);
 }
 
 // The reveal and the expansion anchor their quarters at the frame's corners, so with an odd

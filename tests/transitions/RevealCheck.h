@@ -5,7 +5,9 @@
 // a side only when its centre and its four corners all lie on that side; pixels an edge passes
 // through may show either picture.
 
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <utility>
@@ -19,11 +21,6 @@
 #include "transitions/Effect.h"
 
 namespace transitions::testing {
-
-inline std::string CaseName(int style, int w, int h, int progress) {
-  return "style " + std::to_string(style) + " on " + std::to_string(w) + "x" + std::to_string(h) + " at " +
-         std::to_string(progress);
-}
 
 // Winding number of the closed polygon around the point (x, y), which must not lie on an edge
 // for the answer to mean anything (callers treat such points as undecided anyway).
@@ -51,6 +48,23 @@ inline auto InsideAny(std::vector<Polygon> polygons) {
     for (const Polygon& polygon : polygons)
       if (InsidePolygon(polygon, x, y)) return true;
     return false;
+  };
+}
+
+// Where 'inside' does not hold.
+template <typename Inside>
+auto Outside(Inside inside) {
+  return [inside = std::move(inside)](double x, double y) { return !inside(x, y); };
+}
+
+// Inside the shape repeated about every centre of a shred grid (s, 3s, 5s, ... both ways), for
+// shapes that stay within their 2s x 2s cells so that the nearest centre decides. 'shape' takes
+// the offset from that centre.
+template <typename Shape>
+auto InShredGrid(int step, Shape shape) {
+  return [step, shape = std::move(shape)](double x, double y) {
+    const auto offset = [step](double v) { return v - (std::floor(v / (2 * step)) * 2 * step + step); };
+    return shape(offset(x), offset(y));
   };
 }
 
@@ -109,6 +123,21 @@ inline void ExpectShapes(std::span<const StyleProc> family, std::span<const Shap
   for (const ShapeCase& c : cases) {
     ExpectRevealedShape(RunFrame(family, c.style, c.w, c.h, c.progress), c.inside,
                         CaseName(c.style, c.w, c.h, c.progress));
+  }
+}
+
+// Two styles that mirror each other: at 'progress', on each size, every pixel one of them shows
+// of the new picture the other shows of the old one.
+inline void ExpectComplementaryFrames(std::span<const StyleProc> family, int style, int otherStyle,
+                                      int progress, std::initializer_list<std::pair<int, int>> sizes) {
+  for (const auto& [w, h] : sizes) {
+    const gfx::Bitmap frame = RunFrame(family, style, w, h, progress);
+    const gfx::Bitmap other = RunFrame(family, otherStyle, w, h, progress);
+    int mismatches = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (ShowsNewInPlace(frame, x, y) == ShowsNewInPlace(other, x, y)) ++mismatches;
+    EXPECT_EQ(mismatches, 0) << w << "x" << h;
   }
 }
 
