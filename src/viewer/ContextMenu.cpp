@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 
@@ -113,7 +114,10 @@ bool RightClickMenu::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() != Qt::RightButton) return false;
-  open_(mouse->globalPosition().toPoint());
+  // The menu opens once the release has been delivered, so that the release does not reach the
+  // menu's own grab and close it again.
+  const QPoint at = mouse->globalPosition().toPoint();
+  QTimer::singleShot(0, this, [this, at] { open_(at); });
   return true;
 }
 

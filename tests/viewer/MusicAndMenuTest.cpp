@@ -159,7 +159,7 @@ TEST_F(ContextMenuTest, RightButtonOpensOnReleaseAndRemembersTheHalf) {
     QTest::mousePress(panel, Qt::RightButton, {}, at);
     EXPECT_FALSE(menu.popProperty()->isVisible()) << "nothing on the press";
     QTest::mouseRelease(panel, Qt::RightButton, {}, at);
-    EXPECT_TRUE(menu.popProperty()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.popProperty()->isVisible(); }, 5000));
     EXPECT_EQ(menu.Tag(), tag);
     EXPECT_EQ(window->pos(), windowAt) << "the right button moves nothing";
     menu.popProperty()->close();
