@@ -140,7 +140,9 @@ TEST(CorruptAlbum, EveryCorruptionGivesAnAlbumError) {
       ReadEverything(bytes);
       ADD_FAILURE() << "no error";
     } catch (const AlbumError& e) {
-      if (c.message) EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      if (c.message) {
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      }
     }
   }
 }
