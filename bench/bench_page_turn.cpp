@@ -123,6 +123,9 @@ int main(int argc, char** argv) {
   viewer::TfrmMain window(options);
   window.show();
   QApplication::processEvents();
+  // On a screen the window has painted itself (fonts found, pictures drawn once) before the first
+  // key can arrive; the offscreen platform may not have painted it yet.
+  window.repaint();
   std::printf("page area %d x %d\n", window.pnlPage()->width(), window.pnlPage()->height());
 
   NotingClock clock;
