@@ -85,13 +85,28 @@ void GatherRowBackwards(Pixel* d, const Pixel* s, const int* columns, int count)
 }
 
 // Two rows with one walk over the column map: a gather is bound by its loads and stores, and
-// sharing the map's loads makes a full-frame stretch a fifth to a third faster.
+// sharing the map's loads makes a full-frame stretch a fifth to a third faster. Measured slower,
+// though, when it shrinks wide source rows (two full-HD source rows and the map crowd the
+// first-level cache): see PairRows.
 void GatherTwoRows(Pixel* d0, Pixel* d1, const Pixel* s0, const Pixel* s1, const int* columns, int count) {
   for (int k = 0; k < count; ++k) {
     const int column = columns[k];
     d0[k] = s0[column];
     d1[k] = s1[column];
   }
+}
+
+// Whether the rows of a stretch are gathered two at a time: when its columns read neighbouring
+// source columns (an enlargement or a same-size copy, mirrored or not) or the source columns
+// read fit in 4 KB.
+bool PairRows(const AxisPlan& columns) {
+  const std::vector<int>& map = *columns.map;
+  const auto [lowest, highest] = std::minmax_element(map.begin(), map.end());
+  if (*highest - *lowest < 1024) return true;
+  for (size_t k = 1; k < map.size(); ++k) {
+    if (map[k] - map[k - 1] > 1 || map[k] - map[k - 1] < -1) return false;
+  }
+  return true;
 }
 
 // The maps of the last stretch; kept between calls so that a frame allocates nothing.
@@ -148,6 +163,7 @@ void Stretch(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int
   if (clip == nullptr) {
     // Whole rows: a row showing the same source row as the one above is a copy of it.
     const bool contiguous = IsContiguous(columns);
+    const bool pairRows = !contiguous && PairRows(columns);
     const size_t rowBytes = sizeof(Pixel) * static_cast<size_t>(area.Width());
     int previousSource = -1;
     for (int y = area.top; y < area.bottom; ++y) {
@@ -157,7 +173,7 @@ void Stretch(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int
         std::memcpy(d, dst.Row(y - 1) + area.left, rowBytes);
       } else if (contiguous) {
         std::memcpy(d, src.Row(sourceRow) + map[0], rowBytes);
-      } else if (y + 1 < area.bottom && rows.Source(y + 1) != sourceRow) {
+      } else if (pairRows && y + 1 < area.bottom && rows.Source(y + 1) != sourceRow) {
         ++y;
         GatherTwoRows(d, dst.Row(y) + area.left, src.Row(sourceRow), src.Row(rows.Source(y)), map,
                       area.Width());
