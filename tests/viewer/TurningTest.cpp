@@ -149,6 +149,24 @@ TEST_F(TurningTest, PageDownDuringATurnIsQueued) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// A turn that fails half way is reported; the stage comes down all the same and the next command
+// runs as usual.
+TEST_F(TurningTest, AFailedTurnStillUncoversThePages) {
+  auto window = Open(MakeAlbum(14), "failing.ebk");
+  window->TurnImage()->OnProgress = [](transitions::TImageShow& show) {
+    if (show.Style() != 0 && show.Progress() == 40) throw std::runtime_error("frame failed");
+  };
+  window->popProperty().mnuNext->trigger();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, QStringLiteral("frame failed"));
+  EXPECT_FALSE(window->pnlTurnPage()->isVisible());
+  EXPECT_EQ(ViewOf(*window), Expected("3-4"));
+  window->TurnImage()->OnProgress = {};
+  window->popProperty().mnuNext->trigger();
+  EXPECT_EQ(ViewOf(*window), Expected("5-6"));
+  EXPECT_EQ(messages_.size(), 1u);
+}
+
 TEST_F(TurningTest, TurnButtons) {
   auto window = Open(MakeAlbum(14), "buttons.ebk");
   window->imgRTurn()->click();
