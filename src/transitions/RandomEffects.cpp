@@ -1,8 +1,9 @@
 // Styles 169 to 171: the new picture replaces the old one pixel by pixel, row by row or column by
 // column in a random order. Each frame seeds the shared generator with W + H and walks the
 // picture in a fixed order, so every pixel (row, column) draws the same value on every frame of
-// the run and turns new at the first frame whose progress exceeds it. The caller's seed is put
-// back afterwards.
+// the run and turns new at the first frame whose progress exceeds it (dissolve keeps the values
+// of the last picture size rather than drawing them again). The caller's seed is put back
+// afterwards.
 
 #include <algorithm>
 #include <cstdint>
