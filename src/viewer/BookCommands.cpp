@@ -111,13 +111,17 @@ void TfrmMain::Navigate(book::Command command) {
   TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_);
   TurnStage::HideAtEnd hide(stage);
   if (plan.turns) PrepareTurn();
+  ShowPlannedPages(plan);
+  if (plan.turns) RunTurn(command == book::Command::Previous);
+}
+
+void TfrmMain::ShowPlannedPages(const book::NavigationPlan& plan) {
   ClearPageObjects();
   for (const book::PageLoad& load : plan.loads) LoadPage(load.page, load.left);
   if (plan.hideRightCaption) {
     lblRight_->hide();
     RightPagePanel_->repaint();
   }
-  if (plan.turns) RunTurn(command == book::Command::Previous);
 }
 
 void TfrmMain::PrepareTurn() {

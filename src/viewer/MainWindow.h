@@ -159,6 +159,8 @@ class TfrmMain : public QWidget {
   void CloseViewer();
   void BuildCommands();
   void Navigate(book::Command command);
+  // Clears the objects on show, loads the plan's pages and hides the right caption when asked.
+  void ShowPlannedPages(const book::NavigationPlan& plan);
   void SwitchAutoOn();
   void SwitchAutoOff();
   void AutoTurnTick();

@@ -149,12 +149,7 @@ void TfrmMain::GoToPage(int page) {
     LoadPage(page, true);  // reports the page that does not exist; the view stays
     return;
   }
-  ClearPageObjects();
-  for (const book::PageLoad& load : plan.loads) LoadPage(load.page, load.left);
-  if (plan.hideRightCaption) {
-    lblRight_->hide();
-    RightPagePanel_->repaint();
-  }
+  ShowPlannedPages(plan);
 }
 
 bool TfrmMain::event(QEvent* event) {
