@@ -37,12 +37,16 @@ PageBlock ReadPageBlock(const AlbumSource& source, const BlockIndex& index, int 
     throw AlbumError("page " + std::to_string(page) + " does not exist (the album has " +
                      std::to_string(std::max(index.PageCount, 0)) + " pages)");
   }
+  return ReadPageBlock(source, index.BlockStart(page + 1), index.BlockSize(page + 1), page);
+}
+
+PageBlock ReadPageBlock(const AlbumSource& source, int64_t blockStart, int32_t blockSize, int page) {
   PageBlock block;
   block.page = page;
   const int blockNumber = page + 1;
   const std::string where = "block " + std::to_string(blockNumber) + " (page " + std::to_string(page) + ")";
-  block.blockStart = index.BlockStart(blockNumber);
-  block.blockSize = index.BlockSize(blockNumber);
+  block.blockStart = blockStart;
+  block.blockSize = blockSize;
   block.subIndex = ReadSubIndex(source, block.blockStart, block.blockSize, blockNumber);
   const auto& lines = block.subIndex.lines;
   const int64_t itemSpace = block.subIndex.textOffset - block.blockStart;

@@ -53,6 +53,11 @@ struct PageBlock {
 // before the sub-index. Raises AlbumError (also for a page number out of range).
 PageBlock ReadPageBlock(const AlbumSource& source, const BlockIndex& index, int page);
 
+// Reads the block of page `page` that lies at [blockStart, blockStart + blockSize) of `source`:
+// a range of the album file, or the block's own bytes held in memory (blockStart 0). The same
+// checks as above; `page` only names the block in errors. Record offsets are those of `source`.
+PageBlock ReadPageBlock(const AlbumSource& source, int64_t blockStart, int32_t blockSize, int page);
+
 // The bytes of one object record.
 std::vector<uint8_t> ReadObjectRecord(const AlbumSource& source, const ObjectRecord& record);
 

@@ -166,6 +166,38 @@ TEST(PageBlock, RecordsAndPageRecords) {
   EXPECT_THROW(ReadPageBlock(album.source, album.index, -1), AlbumError);
 }
 
+// The slide show reads a page from a copy of its block alone: the same records, offsets counted
+// from the block's first byte, and nothing read outside the copy whatever its sub-index says.
+TEST(PageBlock, BlockHeldInMemoryReadsLikeTheFile) {
+  const auto content = test::SampleAlbum();
+  const auto album = Open(BuildAlbum(content));
+  for (int page = 0; page < album.index.PageCount; ++page) {
+    SCOPED_TRACE(page);
+    const int64_t start = album.index.BlockStart(page + 1);
+    const int32_t size = album.index.BlockSize(page + 1);
+    const auto copy = AlbumSource::FromBytes(album.source.ReadBytes(start, size, "block"));
+    const auto inFile = ReadPageBlock(album.source, album.index, page);
+    const auto inMemory = ReadPageBlock(copy, 0, size, page);
+    EXPECT_EQ(inMemory.record, inFile.record);
+    ASSERT_EQ(inMemory.records.size(), inFile.records.size());
+    for (size_t i = 0; i < inMemory.records.size(); ++i) {
+      EXPECT_EQ(inMemory.records[i].bytes.offset, inFile.records[i].bytes.offset - start);
+      EXPECT_EQ(ReadObjectRecord(copy, inMemory.records[i]),
+                ReadObjectRecord(album.source, inFile.records[i]));
+    }
+  }
+
+  // The last page block with its sub-index length made larger than the copy: refused, not read past.
+  const int last = album.index.PageCount - 2;
+  auto bytes =
+      album.source.ReadBytes(album.index.BlockStart(last + 1), album.index.BlockSize(last + 1), "block");
+  bytes[bytes.size() - 2] = 0x7F;
+  const auto damaged = AlbumSource::FromBytes(bytes);
+  EXPECT_THROW(ReadPageBlock(damaged, 0, static_cast<int32_t>(bytes.size()), last), AlbumError);
+  EXPECT_THROW(ReadPageBlock(damaged, 4, static_cast<int32_t>(bytes.size()), last), AlbumError)
+      << "a range reaching past the copy";
+}
+
 TEST(PageBlock, CoverIsTwentyBytes) {
   PageContent cover;
   cover.record = TPageRecord{673, 599, kBackCoverKind, {}};
