@@ -59,6 +59,7 @@ TfrmMain::TfrmMain(ViewerOptions options) : QWidget(nullptr, Qt::Window | Qt::Fr
   resize(kDesignWidth, kDesignHeight);
   BuildDesignedComponents();
   BuildCommands();
+  BuildObjectFactory();
   RunGuarded([this] { FormCreate(); });
   // The mute item is offered only while there is music to silence.
   popProperty_->mnuWave->setVisible(musicStarted_);
@@ -148,6 +149,7 @@ void TfrmMain::OpenAlbum() {
   try {
     AlbumStream_ = album::AlbumSource::FromFile(albumPath_);
     TempFolder_ = pageobjects::TempFolder();
+    objectFactory_.SetMovieFolder(TempFolder_);
     TurnSoundFile_ = TempFolder_ / "Turn.wav";
     MusicFile_ = TempFolder_ / "BDMP3.mp3";
     BlockList_ = album::ReadBlockIndex(*AlbumStream_);

@@ -16,6 +16,7 @@
 #include "album/PageBlock.h"
 #include "book/Navigation.h"
 #include "gfx/JpegPicture.h"
+#include "pageobjects/PageObjectFactory.h"
 #include "viewer/CommandQueue.h"
 #include "viewer/Desktop.h"
 
@@ -95,7 +96,8 @@ class TfrmMain : public QWidget {
   void mnuWaveClick();
   void btnWaveClick();
   void btnMenuClick();
-  void N1Click();   // the publisher's home page
+  void N1Click();  // the publisher's home page
+
   void N38Click();  // exit
   bool Muted() const;
   bool Activated() const { return Activated_; }
@@ -150,9 +152,10 @@ class TfrmMain : public QWidget {
   void OpenAlbum();
   void ReadHeaderBlock();
   void StartMusic();
+  void BuildObjectFactory();
   void CreatePageObject(int page, bool left, const album::ObjectRecord& record, int number);
-  template <class Live, class Model>
-  Live* CreateLiveObject(int page, bool left, const std::vector<uint8_t>& bytes, const std::string& context);
+  // Scales a new object to the window and shows it: pictures at once, labels sized to their text.
+  void PlaceOnPage(int page, const pageobjects::MadeObject& made);
   album::NameSet TakenNames() const;
   void SetClientSize(int width, int height);
   void DrawSkin(const gfx::JpegPicture& picture, const gfx::Rect& target);
@@ -184,7 +187,7 @@ class TfrmMain : public QWidget {
   int ExtraHeight_ = 0;
   gfx::JpegPicture LeftPagePicture_, RightPagePicture_, SlideShowPicture_, CoverPicture_, BackCoverPicture_;
   std::vector<pageobjects::PageObject*> PageObjects_;  // owned by the page panels; freed by ClearPageObjects
-  QPointer<pageobjects::TPageFlash> LastFlash_;
+  pageobjects::PageObjectFactory objectFactory_;       // holds LastFlash, the Flash object made last
 
   std::filesystem::path TempFolder_;
   std::filesystem::path TurnSoundFile_;

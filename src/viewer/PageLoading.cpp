@@ -36,7 +36,7 @@ void TfrmMain::LoadPage(int page, bool left) {
   PageRecord_ = block.record;
   if (PageRecord_.PageKind != previousKind) LayoutPages();
   ShowPageNumber(page, left);
-  LastFlash_.clear();  // a movie file belongs to a Flash object of the same page
+  objectFactory_.ForgetLastFlash();  // a movie file belongs to a Flash object of the same page
   for (size_t i = 0; i < block.records.size(); ++i)
     CreatePageObject(page, left, block.records[i], static_cast<int>(i) + 1);
   CurrentPage_ = page;

@@ -5,15 +5,12 @@
 #include <QLabel>
 #include <string_view>
 
-#include "album/ObjectStreamReader.h"
-#include "album/ObjectType.h"
 #include "book/GoToPage.h"
 #include "book/LinkTarget.h"
 #include "book/ObjectPlacement.h"
-#include "pageobjects/FlashMovie.h"
-#include "pageobjects/PageFlash.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
+#include "pageobjects/PageObjectFactory.h"
 #include "viewer/LinkOpener.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
@@ -54,63 +51,38 @@ album::NameSet TfrmMain::TakenNames() const {
   return names;
 }
 
-void TfrmMain::CreatePageObject(int page, bool left, const album::ObjectRecord& record, int number) {
-  const std::vector<uint8_t> bytes = album::ReadObjectRecord(*AlbumStream_, record);
-  const std::optional<album::TObjectType> type = album::ObjectTypeFromName(record.typeName);
-  if (!type) return;
-  const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(number);
-  switch (*type) {
-    case album::TObjectType::otImage:
-      CreateLiveObject<pageobjects::TPageImage, album::TPageImage>(page, left, bytes, context)
-          ->ShowWithoutTransition();
-      break;
-    case album::TObjectType::otLabel:
-      CreateLiveObject<pageobjects::TPageLabel, album::TPageLabel>(page, left, bytes, context)->FitToText();
-      break;
-    case album::TObjectType::otFlash:
-      CreateLiveObject<pageobjects::TPageFlash, album::TPageFlash>(page, left, bytes, context);
-      break;
-    case album::TObjectType::otFlashStream:
-      if (LastFlash_)
-        LastFlash_->SetMovieFile(pageobjects::WriteFlashMovie(TempFolder_, LastFlash_->Movie(), bytes));
-      break;
-    default:
-      break;  // books, pages, sounds and video records show nothing
-  }
+void TfrmMain::BuildObjectFactory() {
+  objectFactory_.OnCreated = [this](pageobjects::PageObject& object) {
+    PageObjects_.push_back(&object);
+    mover_->Watch(&object, object.FollowsClicks());
+  };
 }
 
-// Creates the object on its page panel and in PageObjects first, so that an object whose record
-// fails half way stays with what was read, as any other failure of a page load leaves things.
-template <class Live, class Model>
-Live* TfrmMain::CreateLiveObject(int page, bool left, const std::vector<uint8_t>& bytes,
-                                 const std::string& context) {
-  auto* live = new Live(left ? LeftPagePanel_ : RightPagePanel_);
-  PageObjects_.push_back(live);
-  mover_->Watch(live, live->FollowsClicks());
-  if constexpr (std::is_same_v<Live, pageobjects::TPageFlash>) LastFlash_ = live;
+void TfrmMain::CreatePageObject(int page, bool left, const album::ObjectRecord& record, int number) {
+  const std::vector<uint8_t> bytes = album::ReadObjectRecord(*AlbumStream_, record);
+  const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(number);
+  const std::optional<pageobjects::MadeObject> made = objectFactory_.Make(
+      left ? LeftPagePanel_ : RightPagePanel_, record.typeName, bytes, TakenNames(), context);
+  if (made) PlaceOnPage(page, *made);
+}
 
-  Model model;
-  const album::NameSet taken = TakenNames();
-  try {
-    album::ReadObjectStream(bytes, model, taken, context);
-  } catch (...) {
-    live->Apply(model);
-    throw;
-  }
-  live->setObjectName(QString::fromStdString(model.Name));
-  live->Apply(model);
-
+void TfrmMain::PlaceOnPage(int page, const pageobjects::MadeObject& made) {
   book::PlacementScale scale;
   scale.scale = Scale_;
   scale.extraHeight = ExtraHeight_;
   scale.onCover = page == 0 || page == static_cast<int>(BlockList_.lines.size()) - 2;
   scale.screenWidth = desktop_.screenWidth;
   scale.pageWidth = PageRecord_.PageWidth;
-  const gfx::Rect placed = book::ScalePlacement(model.Left, model.Top, model.Width, model.Height, scale);
-  live->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
-  // A widget not yet on screen hears of its new size only when shown; the picture control needs it now.
-  if constexpr (std::is_same_v<Live, pageobjects::TPageImage>) live->SetSize(placed.Width(), placed.Height());
-  return live;
+  const pageobjects::DesignPlacement& d = made.design;
+  const gfx::Rect placed = book::ScalePlacement(d.left, d.top, d.width, d.height, scale);
+  made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
+  if (auto* image = qobject_cast<pageobjects::TPageImage*>(made.object)) {
+    // A widget not yet on screen hears of its new size only when shown; the picture control needs it now.
+    image->SetSize(placed.Width(), placed.Height());
+    image->ShowWithoutTransition();
+  } else if (auto* label = qobject_cast<pageobjects::TPageLabel*>(made.object)) {
+    label->FitToText();
+  }
 }
 
 void TfrmMain::FollowLink(QWidget* sender) {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "album/AsciiCase.h"
+
+class QWidget;
+
+namespace pageobjects {
+
+class PageObject;
+class TPageFlash;
+
+// The placement an object record gives its object, in design pixels of the page.
+struct DesignPlacement {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A live object made from an object record, with its design placement; the window that shows it
+// scales and places it by its own rules.
+struct MadeObject {
+  PageObject* object = nullptr;
+  DesignPlacement design;
+};
+
+// Makes the live page objects of object records, for the book window and the slide show alike:
+// creates the object of the record's type on a parent widget, reads its stored properties and
+// gives them to it. A Flash stream record gives its movie to the Flash object made last, as a
+// file in the movie folder.
+class PageObjectFactory {
+ public:
+  explicit PageObjectFactory(std::filesystem::path movieFolder = {}) : movieFolder_(std::move(movieFolder)) {}
+
+  void SetMovieFolder(std::filesystem::path folder) { movieFolder_ = std::move(folder); }
+
+  // Run for every new object as soon as it exists on its parent, before its record is read, so
+  // that the window lists and wires it whatever the record holds.
+  std::function<void(PageObject& object)> OnCreated;
+
+  // The object of one record: a picture, a label or a Flash movie; nothing for a Flash stream
+  // record and for the types that show nothing. `takenNames` are the names the object may not
+  // take; `context` names the record in errors. When the record fails half way, the object
+  // stays on its parent with what was read, and the error goes on to the caller.
+  std::optional<MadeObject> Make(QWidget* parent, std::string_view typeName, std::span<const uint8_t> bytes,
+                                 const album::NameSet& takenNames, const std::string& context);
+
+  // A new page begins: a movie file belongs to a Flash object of its own page only.
+  void ForgetLastFlash() { LastFlash_.clear(); }
+  TPageFlash* LastFlash() const;
+
+ private:
+  template <class Live, class Model>
+  MadeObject MakeLive(QWidget* parent, std::span<const uint8_t> bytes, const album::NameSet& takenNames,
+                      const std::string& context);
+
+  std::filesystem::path movieFolder_;
+  QPointer<TPageFlash> LastFlash_;
+};
+
+}  // namespace pageobjects
