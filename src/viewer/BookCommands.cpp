@@ -46,6 +46,7 @@ void TfrmMain::BuildCommands() {
   on(popProperty_->N40, &QAction::triggered, &TfrmMain::N40Click);
   on(popProperty_->N41, &QAction::triggered, &TfrmMain::N41Click);
   on(popProperty_->N1, &QAction::triggered, &TfrmMain::N1Click);
+  on(popProperty_->N13, &QAction::triggered, &TfrmMain::N13Click);
   on(popProperty_->N38, &QAction::triggered, &TfrmMain::N38Click);
   // A checkable item has already moved its check mark when it reports the click; the handlers
   // read the mark as it was and change it themselves.
@@ -61,6 +62,7 @@ void TfrmMain::BuildCommands() {
   on(imgRTurn_, &QAbstractButton::clicked, &TfrmMain::imgRTurnClick);
   on(btnWave_, &QAbstractButton::clicked, &TfrmMain::btnWaveClick);
   on(btnMenu_, &QAbstractButton::clicked, &TfrmMain::btnMenuClick);
+  on(btnPreview_, &QAbstractButton::clicked, &TfrmMain::N13Click);
   on(chkAuto_, &QAbstractButton::clicked, &TfrmMain::chkAutoClick);
   on(Timer1_, &QTimer::timeout, &TfrmMain::Timer1Timer);
   new EventHook(lblAuto_, QEvent::MouseButtonRelease, [this](QEvent* event) {

@@ -43,8 +43,6 @@ ContextMenu::ContextMenu(QWidget* window)
     : QObject(window), window_(window), popProperty_(new QMenu(window)) {
   QMenu* menu = popProperty_;
   N13 = KeyItem(menu, QStringLiteral("幻灯放映"), Qt::Key_F5, QStringLiteral("F5"));
-  // The slide show comes with its own window later; until then its item is shown but not offered.
-  N13->setEnabled(false);
 
   QMenu* pages = menu->addMenu(QStringLiteral("翻页"));
   N15 = pages->menuAction();

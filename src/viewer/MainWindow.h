@@ -33,6 +33,10 @@ class TPageFlash;
 class TPageImage;
 }  // namespace pageobjects
 
+namespace slideshow {
+class TfrmPreview;
+}
+
 namespace viewer {
 
 class CloseRequest;
@@ -97,6 +101,12 @@ class TfrmMain : public QWidget {
   void btnWaveClick();
   void btnMenuClick();
   void N1Click();  // the publisher's home page
+  // --- The slide show (SlideShowCommands.cpp).
+  void N13Click();  // menu item, F5 and btnPreview
+  void StartSlideShow();
+  // The show's request for a page (WM_SLIDEPAGE): hands it the page's block.
+  void WMSlidePage(int page);
+  slideshow::TfrmPreview* ActiveSlideShow() const { return ActiveSlideShow_; }
 
   void N38Click();  // exit
   bool Muted() const;
@@ -132,6 +142,7 @@ class TfrmMain : public QWidget {
   TSpeedButton* btnMin() const { return btnMin_; }
   TSpeedButton* btnWave() const { return btnWave_; }
   TSpeedButton* btnMenu() const { return btnMenu_; }
+  TSpeedButton* btnPreview() const { return btnPreview_; }
   TSpeedButton* imgLTurn() const { return imgLTurn_; }
   TSpeedButton* imgRTurn() const { return imgRTurn_; }
   QCheckBox* chkAuto() const { return chkAuto_; }
@@ -139,6 +150,10 @@ class TfrmMain : public QWidget {
   QWidget* pnlTurnPage() const { return pnlTurnPage_; }
   pageobjects::TPageImage* TurnImage() const { return TurnImage_; }
   WindowMover& Mover() const { return *mover_; }
+
+ signals:
+  // A slide show's window exists and is about to open (the tests set its clock and timer here).
+  void SlideShowOpening(slideshow::TfrmPreview* show);
 
  protected:
   bool event(QEvent* event) override;
@@ -224,6 +239,11 @@ class TfrmMain : public QWidget {
   QTimer* Timer1_ = nullptr;
   CommandQueue commands_;
   bool Activated_ = false;
+
+  // The slide show while it is open, and the page block handed to it.
+  slideshow::TfrmPreview* ActiveSlideShow_ = nullptr;
+  std::vector<uint8_t> PreviewStream_;
+  bool buildingSlidePage_ = false;
 };
 
 }  // namespace viewer

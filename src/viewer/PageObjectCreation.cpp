@@ -11,6 +11,7 @@
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
 #include "pageobjects/PageObjectFactory.h"
+#include "slideshow/SlidePageEvent.h"
 #include "viewer/LinkOpener.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
@@ -129,6 +130,10 @@ bool TfrmMain::event(QEvent* event) {
     const int page = static_cast<GotoPageEvent*>(event)->Page();
     // A link's page change waits for a page change in progress, like every other command.
     commands_.Run([this, page] { GoToPage(page); });
+    return true;
+  }
+  if (event->type() == slideshow::WM_SLIDEPAGE) {
+    WMSlidePage(static_cast<slideshow::SlidePageEvent*>(event)->Page());
     return true;
   }
   return QWidget::event(event);

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "TurnFixture.h"
 #include "players/Mp3Fixture.h"
 #include "players/MusicPlayer.h"
+#include "slideshow/PreviewForm.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/SpeedButton.h"
 
@@ -137,16 +139,25 @@ TEST_F(ContextMenuTest, KeysWorkWithTheMenuClosed) {
   auto window = Open(content, "keys.ebk");
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  const std::vector<std::pair<Qt::Key, std::string>> presses = {{Qt::Key_End, "11-12"},
-                                                                {Qt::Key_PageUp, "9-10"},
-                                                                {Qt::Key_Home, "1-2"},
-                                                                {Qt::Key_PageDown, "3-4"},
-                                                                {Qt::Key_F5, "3-4"}};
+  const std::vector<std::pair<Qt::Key, std::string>> presses = {
+      {Qt::Key_End, "11-12"}, {Qt::Key_PageUp, "9-10"}, {Qt::Key_Home, "1-2"}, {Qt::Key_PageDown, "3-4"}};
   for (const auto& [key, view] : presses) {
     QTest::keyClick(window.get(), key);
     EXPECT_EQ(ViewOf(*window), Expected(view)) << QKeySequence(key).toString().toStdString();
   }
   EXPECT_FALSE(window->popProperty().popProperty()->isVisible());
+
+  // F5 opens the slide show, which holds the key press until it ends; it is ended at once here.
+  int shows = 0;
+  QObject::connect(window.get(), &viewer::TfrmMain::SlideShowOpening, [&](slideshow::TfrmPreview* show) {
+    ++shows;
+    show->SetClock(clock_);
+    QTimer::singleShot(0, show, [show] { show->N1Click(); });
+  });
+  QTest::keyClick(window.get(), Qt::Key_F5);
+  EXPECT_EQ(shows, 1) << "F5 starts the slide show";
+  EXPECT_EQ(window->ActiveSlideShow(), nullptr);
+  EXPECT_EQ(ViewOf(*window), Expected("3-4")) << "the book is as it was";
 }
 
 TEST_F(ContextMenuTest, RightButtonOpensOnReleaseAndRemembersTheHalf) {

@@ -1,0 +1,40 @@
+#include "slideshow/GroundImage.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace slideshow {
+
+TGroundImage::TGroundImage(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TGroundImage::SetPicture(const gfx::Bitmap& picture) {
+  // The bitmap's pixel layout is Qt's RGB32; the image keeps a copy of its own.
+  picture_ = picture.IsEmpty()
+                 ? QImage()
+                 : QImage(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
+                          static_cast<qsizetype>(picture.Width()) * 4, QImage::Format_RGB32)
+                       .copy();
+  stretched_ = QImage();
+  update();
+}
+
+void TGroundImage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  stretched_ = QImage();
+}
+
+void TGroundImage::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (picture_.isNull()) {
+    painter.fillRect(event->rect(), palette().window());
+    return;
+  }
+  if (stretched_.size() != size())
+    stretched_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  painter.drawImage(event->rect(), stretched_, event->rect());
+}
+
+}  // namespace slideshow
