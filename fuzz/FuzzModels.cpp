@@ -1,8 +1,11 @@
 #include "FuzzModels.h"
 
+#include <algorithm>
+
 #include "album/AlbumSource.h"
 #include "album/BlockIndex.h"
 #include "album/HeaderBlock.h"
+#include "album/Limits.h"
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectType.h"
 #include "album/PageBlock.h"
@@ -23,24 +26,36 @@ std::unique_ptr<StreamObject> ModelForSelector(uint8_t selector) {
   }
 }
 
+namespace {
+
+void ReadPageObjects(const AlbumSource& source, const PageBlock& block) {
+  NameSet taken;
+  for (const auto& record : block.records) {
+    const auto type = ObjectTypeFromName(record.typeName);
+    if (type != TObjectType::otImage && type != TObjectType::otLabel && type != TObjectType::otFlash)
+      continue;
+    auto object = ModelForSelector(static_cast<uint8_t>(static_cast<int>(*type) - 3));
+    ReadObjectStream(ReadObjectRecord(source, record), *object, taken, "page " + std::to_string(block.page));
+    if (!object->Name.empty()) taken.insert(object->Name);
+  }
+}
+
+}  // namespace
+
 void ReadWholeAlbum(std::span<const uint8_t> bytes) {
   const auto source = AlbumSource::FromBytes({bytes.begin(), bytes.end()});
   const auto index = ReadBlockIndex(source);
   const auto header = ReadHeaderBlock(source, index);
   for (int item = 0; item < kHeaderItemCount; ++item)
     ReadHeaderItem(source, header, static_cast<HeaderItem>(item));
-  for (int page = 0; page < index.PageCount; ++page) {
-    const auto block = ReadPageBlock(source, index, page);
-    NameSet taken;
-    for (const auto& record : block.records) {
-      const auto type = ObjectTypeFromName(record.typeName);
-      if (type != TObjectType::otImage && type != TObjectType::otLabel && type != TObjectType::otFlash)
-        continue;
-      auto object = ModelForSelector(static_cast<uint8_t>(static_cast<int>(*type) - 3));
-      ReadObjectStream(ReadObjectRecord(source, record), *object, taken, "page " + std::to_string(page));
-      if (!object->Name.empty()) taken.insert(object->Name);
-    }
-  }
+  for (int page = 0; page < index.PageCount; ++page)
+    ReadPageObjects(source, ReadPageBlock(source, index, page));
+}
+
+void ReadOnePageBlock(std::span<const uint8_t> bytes) {
+  const auto source = AlbumSource::FromBytes({bytes.begin(), bytes.end()});
+  const auto size = static_cast<int32_t>(std::min<size_t>(bytes.size(), kMaxAlbumSize));
+  ReadPageObjects(source, ReadPageBlock(source, 0, size, 1));
 }
 
 }  // namespace album::fuzz

@@ -16,4 +16,8 @@ std::unique_ptr<StreamObject> ModelForSelector(uint8_t selector);
 // object record into its model. Album errors are expected; anything else is a finding.
 void ReadWholeAlbum(std::span<const uint8_t> bytes);
 
+// Reads the bytes of one page block as the slide show gets it (the block alone, in memory): the
+// page record, the sub-index and every object record into its model.
+void ReadOnePageBlock(std::span<const uint8_t> bytes);
+
 }  // namespace album::fuzz

@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
     album::AlbumContent headerOnly = Album(false);
     headerOnly.pages.clear();
     Save(folder, "seed-header-only", album::BuildAlbum(headerOnly));
+  } else if (target == "fuzz_page_block") {
+    const album::AlbumContent content = Album(true);
+    Save(folder, "seed-page", album::BuildPageBlock(content.pages[1]));
+    Save(folder, "seed-cover", album::BuildPageBlock(content.pages[0]));
   } else if (target == "fuzz_object_stream") {
     Save(folder, "seed-image", Selected(0, Image()));
     Save(folder, "seed-label", Selected(1, Label()));

@@ -114,6 +114,9 @@ void TfrmPreview::FormActivate() {
 
 void TfrmPreview::ShowSlidePage(std::span<const uint8_t> block, int page) {
   ClearSlideObjects();
+  // The background comes back where the old page was before the new pictures are revealed: the
+  // reveals hold the event loop, which would repaint it only afterwards.
+  repaint();
   const album::AlbumSource stream = album::AlbumSource::FromBytes({block.begin(), block.end()});
   const album::PageBlock pageBlock = album::ReadPageBlock(
       stream, 0, static_cast<int32_t>(std::min<size_t>(block.size(), album::kMaxAlbumSize)), page);
