@@ -11,6 +11,7 @@
 #include "book/LinkTarget.h"
 #include "book/ObjectPlacement.h"
 #include "pageobjects/FlashMovie.h"
+#include "pageobjects/ObjectPointer.h"
 #include "pageobjects/PageFlash.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
@@ -99,6 +100,7 @@ Live* TfrmMain::CreateLiveObject(int page, bool left, const std::vector<uint8_t>
   }
   live->setObjectName(QString::fromStdString(model.Name));
   live->Apply(model);
+  pageobjects::ApplyHintAndCursor(*live, model);
 
   book::PlacementScale scale;
   scale.scale = Scale_;
