@@ -89,10 +89,11 @@ int LabelBorder(const album::TPageLabel& label) {
 
 QMargins EffectMargins(const album::TPageLabel& label) {
   const LabelStyle style = StyleOf(label);
-  const int around = style.blurRadius + style.sprayRadius + style.outlineWidth;
+  // A blur of radius r visibly reaches about 2 r (its faint tail goes further).
+  const int around = 2 * style.blurRadius + style.sprayRadius + style.outlineWidth;
   QMargins margins(around, around, around, around);
   if (style.shadow.enabled) {
-    const int blur = style.shadow.blurRadius;
+    const int blur = around + 2 * style.shadow.blurRadius;
     margins.setLeft(std::max(margins.left(), blur - style.shadow.offsetX));
     margins.setRight(std::max(margins.right(), blur + style.shadow.offsetX));
     margins.setTop(std::max(margins.top(), blur - style.shadow.offsetY));

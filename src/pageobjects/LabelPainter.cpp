@@ -233,7 +233,9 @@ QImage RenderLabel(const TPageLabel& label, QSize size) {
   const int overhang = style.pixelSize / 2;
   const QRect textBounds =
       transform.mapRect(layout.textBox.adjusted(-overhang, -overhang, overhang, overhang));
-  const int reach = style.blurRadius + style.sprayRadius + style.outlineWidth + style.shadow.blurRadius;
+  // Three box blurs of radius r reach 3 r.
+  const int reach =
+      3 * style.blurRadius + style.sprayRadius + style.outlineWidth + 3 * style.shadow.blurRadius;
   const QRect work =
       textBounds.adjusted(-reach, -reach, reach, reach)
           .intersected(image.rect().adjusted(-std::abs(style.shadow.offsetX), -std::abs(style.shadow.offsetY),
