@@ -86,13 +86,13 @@ TEST(LabelDrawing, TransparentLabelLeavesThePageUnderItUntouched) {
       const bool covered = rect.contains(x, y) && qAlpha(alone.pixel(x - rect.left(), y - rect.top())) > 0;
       if (!covered) {
         ASSERT_EQ(drawn.At(x, y), page.At(x, y)) << x << "," << y;
-        ++untouched;
+        untouched += rect.contains(x, y);
       } else if (drawn.At(x, y) != page.At(x, y)) {
         ++changed;
       }
     }
   EXPECT_GT(changed, 300);
-  EXPECT_GT(untouched, page.Width() * page.Height() / 2);
+  EXPECT_GT(untouched, rect.width() * rect.height() / 2);  // most of the label lies between characters
   // An opaque label covers its whole rectangle.
   label.Text.Transparent = false;
   const QImage opaque = pageobjects::RenderLabel(label, rect.size());
