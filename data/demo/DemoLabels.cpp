@@ -38,7 +38,7 @@ gfx::Bitmap PaperPicture() {
 
 // The front cover's title: large gold characters fading to copper, with a soft shadow.
 album::TPageLabel CoverTitle() {
-  album::TPageLabel label = BaseLabel("CoverTitle", 0, 170, 673, 110);
+  album::TPageLabel label = BaseLabel("CoverTitle", 0, 50, 673, 110);
   label.AutoSize = false;
   label.Font.Name = Cp936("黑体");
   label.Font.Height = -72;
@@ -53,7 +53,7 @@ album::TPageLabel CoverTitle() {
 }
 
 album::TPageLabel CoverSubtitle() {
-  album::TPageLabel label = BaseLabel("CoverSubtitle", 0, 290, 673, 50);
+  album::TPageLabel label = BaseLabel("CoverSubtitle", 0, 362, 673, 50);
   label.AutoSize = false;
   label.Font.Name = "Times New Roman";
   label.Font.Height = -30;
