@@ -14,8 +14,8 @@ int Clamp(int32_t value, int low, int high) {
   return std::clamp(static_cast<int>(value), low, high);
 }
 
-// Smoothing of the character edges by quality, as grey levels: the label component this replaces
-// sampled each pixel 4 x 4, 3 x 3 or 2 x 2 times, which gives 17, 10 or 5 levels.
+// Smoothing of the character edges by quality, as grey levels: as many as sampling each pixel
+// 4 x 4, 3 x 3 or 2 x 2 times gives (17, 10 or 5); no smoothing leaves two.
 int CoverageLevels(album::TLabelQuality quality) {
   switch (quality) {
     case album::TLabelQuality::aqHigh:

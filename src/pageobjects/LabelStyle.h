@@ -19,14 +19,14 @@ struct LabelShadow {
 };
 
 struct LabelStyle {
-  int pixelSize = 1;       // character height
-  int alpha = 100;         // percent
-  int blurRadius = 0;      // of the text itself
-  int angle = 0;           // degrees anticlockwise, 0 .. 359
-  int noise = 0;           // colour steps added or taken at random per pixel
-  int sprayRadius = 0;     // pixels scatter up to this far
-  int outlineWidth = 0;    // 0: filled characters
-  int coverageLevels = 0;  // grey levels of the edges: 0 keeps them all, 2 is no smoothing
+  int pixelSize = 1;        // character height
+  int alpha = 100;          // percent
+  int blurRadius = 0;       // of the text itself
+  int angle = 0;            // degrees anticlockwise, 0 .. 359
+  int noise = 0;            // colour steps added or taken at random per pixel
+  int sprayRadius = 0;      // pixels scatter up to this far
+  int outlineWidth = 0;     // 0: filled characters
+  int coverageLevels = 10;  // grey levels of the character edges; 2 is no smoothing
   LabelShadow shadow;
 };
 
