@@ -5,8 +5,10 @@
 //   bench_labels           20 drawings of each kind
 //   bench_labels --short   3 drawings of each kind (for test.sh)
 //
-// Goals: a caption well under a frame (a few ms), the hostile label under half a second: a label
-// can make a page slow to appear, never freeze it.
+// Goals: a caption well under a frame (a few ms); the hostile label bounded by the clamps to about
+// a second of CPU at the very worst (0.5 to 1.0 s measured on the shared two-core build machine,
+// most of it blurring and first-touching 2048 x 2048 planes): a label can make a page slow to
+// appear, never freeze it.
 
 #include <QGuiApplication>
 #include <climits>
