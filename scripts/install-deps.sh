@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libturbojpeg0-dev libpng-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
   qt6-base-dev libsdl2-mixer-dev
-  fonts-droid-fallback
+  fonts-droid-fallback fonts-noto-cjk fonts-arphic-ukai fonts-liberation2
 )
 
 missing=()

@@ -1,11 +1,13 @@
-// Makes the demo album: 14 pages (two empty covers, twelve inner pages with one photograph each,
-// some captions and links), the reference settings, a page-turn sound, music and six skin
-// pictures, every medium made by this program. Usage: make_demo_album OUTPUT.ebk
+// Makes the demo album: 14 pages (a titled front cover, an empty back cover, twelve inner pages
+// with one photograph each, some captions, decorated labels and links), the reference settings,
+// a page-turn sound, music and six skin pictures, every medium made by this program.
+// Usage: make_demo_album OUTPUT.ebk
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "DemoLabels.h"
 #include "DemoMedia.h"
 #include "album/AlbumWriter.h"
 #include "album/CodePage.h"
@@ -103,6 +105,10 @@ album::RecordContent CaptionRecord(const Caption& caption) {
   label.Text.Transparent = true;
   label.Text.Quality = album::TLabelQuality::aqHigh;
   label.URL = caption.url;
+  if (*caption.url) {
+    label.Hint = Cp936("链接：") + caption.url;
+    label.ShowHint = true;
+  }
   return album::MakeRecord(album::TObjectType::otLabel, label);
 }
 
@@ -120,6 +126,9 @@ album::PageContent DemoPage(int page) {
     for (const Caption& caption : kCaptions)
       if (caption.page == page) content.records.push_back(CaptionRecord(caption));
   }
+  for (const demo::DecoratedLabel& decorated : demo::DecoratedLabels())
+    if (decorated.page == page)
+      content.records.push_back(album::MakeRecord(album::TObjectType::otLabel, decorated.label));
   return content;
 }
 

@@ -26,4 +26,20 @@ inline constexpr int kMaxStreamNesting = 16;
 // Largest transition style number a picture accepts; larger stored values are ignored.
 inline constexpr int kMaxStyle = 171;
 
+// Text labels. Their sizes and effects are drawn, so each value a label stores is brought into a
+// range where drawing stays quick and its arithmetic cannot overflow. A label larger than
+// kMaxLabelSide on a side is drawn only up to that size (a whole page at three times its size).
+inline constexpr int kMaxLabelSide = 2048;
+inline constexpr int kMaxFontPixels = 512;         // character height
+inline constexpr int kMaxLabelLineLength = 4096;   // characters of one stored line that are laid out
+inline constexpr int kMaxLabelCharacters = 32768;  // characters of all lines (more cannot be read)
+inline constexpr int kMinRowPitch = -50;           // percent of the character height
+inline constexpr int kMaxRowPitch = 500;
+inline constexpr int kMaxLabelBorder = 1024;
+inline constexpr int kMaxEffectPercent = 100;  // alpha and blur of the text and of its shadow
+inline constexpr int kMaxShadowOffset = 256;   // pixels, either direction
+inline constexpr int kMaxBlurRadius = 32;      // pixels
+inline constexpr int kMaxNoise = 255;          // colour steps
+inline constexpr int kMaxSpray = 64;           // pixels
+
 }  // namespace album

@@ -20,6 +20,8 @@ std::vector<PropertyDef> ControlProperties(std::optional<PropertyValue> widthDef
       FieldProperty<M>("Tag", K::Integer, Field(&M::Tag), 0),
       FieldProperty<M>("Cursor", K::Integer, Field(&M::Cursor), 0, CursorIdents()),
       FieldProperty<M>("Hint", K::Text, Field(&M::Hint), std::string(), {}, TextForm::Wide),
+      FieldProperty<M>("ParentShowHint", K::Boolean, Field(&M::ParentShowHint), true),
+      FieldProperty<M>("ShowHint", K::Boolean, Field(&M::ShowHint), false),
       FieldProperty<M>("Visible", K::Boolean, Field(&M::Visible), true),
   };
 }

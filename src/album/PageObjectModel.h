@@ -10,7 +10,7 @@
 namespace album {
 
 // What the three page object models (picture, label, Flash movie) share: the state of the
-// toolkit control they become (placement, Tag, Hint, Visible, Cursor) and the link the object
+// toolkit control they become (placement, Tag, Hint, ShowHint, Visible, Cursor) and the link the object
 // follows when clicked. Data only; each model adds its own properties.
 class PageObjectModel : public StreamObject {
  public:
@@ -20,6 +20,10 @@ class PageObjectModel : public StreamObject {
   int32_t Height;
   int32_t Tag = 0;
   std::string Hint;  // code page 936
+  // The hint shows as a tool tip only when the control asks for it itself: the windows that
+  // carry page objects never switch hints on for their children.
+  bool ShowHint = false;
+  bool ParentShowHint = true;
   bool Visible = true;
   int32_t Cursor = 0;  // crDefault
   std::string URL;     // a page number or a web address

@@ -1,28 +1,30 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QSize>
-#include <QStringList>
 
 #include "album/PageLabel.h"
+#include "gfx/Bitmap.h"
 
 class QPainter;
 
 namespace pageobjects {
 
-// Draws the text of a label record: its lines (code page 936) in the stored font, colour,
-// alignment and line pitch, wrapped at the label's width when asked, on the stored back colour
-// unless the label is transparent. Shared by the book window, the slide show and the renderer.
+// Draws a label record: its lines (code page 936) in the stored font, colour, alignment, wrapping
+// and line pitch, on its back colour and background picture unless it is transparent, with every
+// font effect it stores (shadow, gradient or texture fill, alpha, blur, angle, noise, spray,
+// outline, mirrors). QtGui only: the book window, the slide show and the command-line renderer
+// draw the same pixels, with or without a window.
+//
+// The label's pictures are decoded on first use; a corrupt picture raises gfx::JpegError.
 
-QColor ColorOf(int32_t colorValue);
-QFont LabelFont(const album::TLabelFont& font);
-QStringList LabelLines(const album::TPageLabel& label);
+// The label drawn at `size` (at most kMaxLabelSide on a side), premultiplied ARGB: where a
+// transparent label draws nothing the image is fully transparent.
+QImage RenderLabel(const album::TPageLabel& label, QSize size);
 
-// The size of the text laid out without a width limit (what AutoSize gives the label).
-QSize LabelTextSize(const album::TPageLabel& label);
-
+// The label drawn over what the painter or bitmap already holds, in `rect`.
 void PaintLabel(QPainter& painter, const album::TPageLabel& label, const QRect& rect);
+void DrawLabel(gfx::Bitmap& target, const QRect& rect, const album::TPageLabel& label);
 
 }  // namespace pageobjects

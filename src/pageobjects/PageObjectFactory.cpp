@@ -5,6 +5,7 @@
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectType.h"
 #include "pageobjects/FlashMovie.h"
+#include "pageobjects/ObjectPointer.h"
 #include "pageobjects/PageFlash.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
@@ -54,6 +55,7 @@ MadeObject PageObjectFactory::MakeLive(QWidget* parent, std::span<const uint8_t>
   }
   live->setObjectName(QString::fromStdString(model.Name));
   live->Apply(model);
+  ApplyHintAndCursor(*live, model, linksFollowed_);
   return MadeObject{live, DesignPlacement{model.Left, model.Top, model.Width, model.Height}};
 }
 

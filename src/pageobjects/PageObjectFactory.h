@@ -42,6 +42,9 @@ class PageObjectFactory {
   explicit PageObjectFactory(std::filesystem::path movieFolder = {}) : movieFolder_(std::move(movieFolder)) {}
 
   void SetMovieFolder(std::filesystem::path folder) { movieFolder_ = std::move(folder); }
+  // Whether the window follows the objects' links when clicked; objects whose links go nowhere
+  // don't show the pointing hand.
+  void SetLinksFollowed(bool followed) { linksFollowed_ = followed; }
 
   // Run for every new object as soon as it exists on its parent, before its record is read, so
   // that the window lists and wires it whatever the record holds.
@@ -64,6 +67,7 @@ class PageObjectFactory {
                       const std::string& context);
 
   std::filesystem::path movieFolder_;
+  bool linksFollowed_ = true;
   QPointer<TPageFlash> LastFlash_;
 };
 

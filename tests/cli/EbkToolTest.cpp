@@ -132,9 +132,13 @@ TEST(EbkInfo, DemoPagesHaveTheirSizesKindsAndObjects) {
     EXPECT_EQ(p["PageWidth"], 673) << page;
     EXPECT_EQ(p["PageHeight"], page == 9 ? 603 : 599) << page;
     EXPECT_EQ(p["PageKind"], page == 0 ? 0 : page == 13 ? 3 : 2) << page;
-    if (cover) {
+    if (page == 13) {
       EXPECT_EQ(p["size"], 20) << page;
       EXPECT_TRUE(p["objects"].empty()) << page;
+      continue;
+    }
+    if (cover) {  // the front cover carries its title labels
+      for (const Json& object : p["objects"]) EXPECT_EQ(object["type"], "otLabel");
       continue;
     }
     ASSERT_FALSE(p["objects"].empty()) << page;

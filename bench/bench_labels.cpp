@@ -1,0 +1,100 @@
+// Drawing text labels: a plain caption, a title with every common effect, and a hostile label
+// (largest font, longest lines, widest blur, spray and shadow, the largest label) whose stored
+// values are clamped. Prints the CPU time per drawing and the hostile label's ratio to a caption.
+//
+//   bench_labels           20 drawings of each kind
+//   bench_labels --short   3 drawings of each kind (for test.sh)
+//
+// Goals: a caption well under a frame (a few ms); the hostile label bounded by the clamps to about
+// a second of CPU at the very worst (0.5 to 1.0 s measured on the shared two-core build machine,
+// most of it blurring and first-touching 2048 x 2048 planes): a label can make a page slow to
+// appear, never freeze it.
+
+#include <QGuiApplication>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+
+#include "album/CodePage.h"
+#include "album/PageLabel.h"
+#include "pageobjects/LabelLayout.h"
+#include "pageobjects/LabelPainter.h"
+
+namespace {
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+album::TPageLabel Caption() {
+  album::TPageLabel label;
+  label.Font.Name = album::Cp936FromUtf8("宋体");
+  label.Font.Height = -14;
+  label.Text.Lines = {album::Cp936FromUtf8("晨曦中的群山"), "Mountains at dawn"};
+  label.Text.Alignment = album::TAlignment::taCenter;
+  label.Text.Transparent = true;
+  return label;
+}
+
+album::TPageLabel Title() {
+  album::TPageLabel label = Caption();
+  label.Font.Name = album::Cp936FromUtf8("黑体");
+  label.Font.Height = -72;
+  label.Font.Style = album::kFsBold;
+  label.Text.Lines = {album::Cp936FromUtf8("演示相册")};
+  auto& fx = label.Text.FontEffect;
+  fx.Gradual = {true, album::TGradualStyle::gsTopToBottom, 0x96ECFF, 0x1E62C4};
+  fx.Shadow = {true, 60, 75, 0x0A141E, 4, 4};
+  fx.Angle = 10;
+  fx.Noise = 20;
+  return label;
+}
+
+album::TPageLabel Hostile() {
+  album::TPageLabel label = Caption();
+  label.Text.Lines.assign(3000, std::string(20000, 'W'));
+  label.Font.Height = INT_MIN;
+  label.Text.RowPitch = INT_MIN;
+  label.Border = INT_MIN;
+  auto& fx = label.Text.FontEffect;
+  fx.Shadow = {true, INT_MAX, INT_MAX, 0, INT_MIN, INT_MAX};
+  fx.Blur = INT_MAX;
+  fx.Spray = INT_MAX;
+  fx.Noise = INT_MAX;
+  fx.Angle = 45;
+  fx.Gradual.Enabled = true;
+  return label;
+}
+
+// CPU milliseconds per layout and drawing of the label at its own size (or `size`).
+double MsPerDrawing(const album::TPageLabel& label, QSize size, int runs) {
+  const double start = CpuMs();
+  for (int i = 0; i < runs; ++i) {
+    const QSize drawn = size.isValid() ? size : pageobjects::LabelAutoSize(label, 0);
+    const QImage image = pageobjects::RenderLabel(label, drawn);
+    if (image.isNull()) std::puts("(empty drawing)");
+  }
+  return (CpuMs() - start) / runs;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool isShort = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const int runs = isShort ? 3 : 20;
+  MsPerDrawing(Caption(), QSize(), 1);  // loads the fonts once
+  const double caption = MsPerDrawing(Caption(), QSize(), runs);
+  const double title = MsPerDrawing(Title(), QSize(), runs);
+  const double hostile = MsPerDrawing(Hostile(), QSize(INT_MAX, INT_MAX), isShort ? 1 : 3);
+  std::printf("caption (2 lines, 14 px)            %8.2f ms CPU per drawing\n", caption);
+  std::printf("title (72 px, gradient, shadow ...) %8.2f ms CPU per drawing\n", title);
+  std::printf("hostile label (clamped, 2048^2)     %8.2f ms CPU per drawing, %.0f x a caption\n", hostile,
+              hostile / caption);
+  return 0;
+}
