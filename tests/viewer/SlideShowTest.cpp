@@ -315,6 +315,7 @@ TEST_F(SlideShowTest, ObjectsFollowNoLinksAndMoviesGoToThePrivateFolder) {
       [&](slideshow::TfrmPreview& show) {
         const auto objects = show.SlideObjects();
         ASSERT_EQ(objects.size(), 3u);
+        EXPECT_NE(objects[1]->cursor().shape(), Qt::PointingHandCursor) << "a link that goes nowhere shows no hand";
         for (pageobjects::PageObject* object : objects) {
           QTest::mouseClick(object, Qt::LeftButton, {}, QPoint(5, 5));
           RunPostedEvents();
