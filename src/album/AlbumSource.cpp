@@ -16,6 +16,7 @@ struct AlbumSource::Impl {
   int fd = -1;  // a file, or -1 for bytes in memory
   std::vector<uint8_t> bytes;
   int64_t size = 0;
+  int64_t bytesRead = 0;
 
   ~Impl() {
     if (fd >= 0) close(fd);
@@ -49,6 +50,10 @@ int64_t AlbumSource::Size() const {
   return impl_->size;
 }
 
+int64_t AlbumSource::BytesRead() const {
+  return impl_->bytesRead;
+}
+
 void CheckRange(int64_t offset, int64_t size, int64_t limit, const std::string& what) {
   if (offset < 0 || size < 0 || offset > limit || size > limit - offset) {
     throw AlbumError(what + ": bytes " + std::to_string(offset) + " .. " + std::to_string(offset + size) +
@@ -59,6 +64,7 @@ void CheckRange(int64_t offset, int64_t size, int64_t limit, const std::string& 
 void AlbumSource::ReadAt(int64_t offset, std::span<uint8_t> out, const std::string& what) const {
   const auto size = static_cast<int64_t>(out.size());
   CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
+  impl_->bytesRead += size;
   if (impl_->fd < 0) {
     if (size > 0) std::memcpy(out.data(), impl_->bytes.data() + offset, out.size());
     return;

@@ -33,6 +33,9 @@ class AlbumSource {
   // Reads a little-endian signed 32-bit value at `offset`.
   int32_t ReadInt32(int64_t offset, const std::string& what) const;
 
+  // How many bytes were read so far: readers that skip what they do not need show it here.
+  int64_t BytesRead() const;
+
  private:
   struct Impl;
   explicit AlbumSource(std::unique_ptr<Impl> impl);
