@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -48,6 +49,17 @@ AlbumSource AlbumSource::FromBytes(std::vector<uint8_t> bytes) {
 
 int64_t AlbumSource::Size() const {
   return impl_->size;
+}
+
+void AlbumSource::WillRead(int64_t offset, int64_t size) const {
+  if (impl_->fd < 0) return;
+  offset = std::clamp<int64_t>(offset, 0, impl_->size);
+  size = std::clamp<int64_t>(size, 0, impl_->size - offset);
+  if (size > 0) posix_fadvise(impl_->fd, offset, size, POSIX_FADV_WILLNEED);
+}
+
+void AlbumSource::WillReadScattered() const {
+  if (impl_->fd >= 0) posix_fadvise(impl_->fd, 0, 0, POSIX_FADV_RANDOM);
 }
 
 int64_t AlbumSource::BytesRead() const {

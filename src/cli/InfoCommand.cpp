@@ -2,6 +2,7 @@
 // It reads only what it reports: the indexes, the settings and the objects' properties, with the
 // bytes of pictures skipped (a picture's size comes from its JPEG frame header), so that a large
 // album is described in a moment.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -131,9 +132,26 @@ Json DescribePage(const album::AlbumSource& source, const album::BlockIndex& ind
   return entry;
 }
 
+// What is read of each block lies near its two ends: the page record and the start of the
+// first object (with its picture's frame header) at the start, the properties after the
+// picture, the other objects and the sub-index at the end. Asking for all of them at once lets
+// the system fetch them together from the disk instead of seeking for one after another.
+constexpr int64_t kBlockEndReach = 16 * 1024;
+
+void AnnounceBlockEnds(const album::AlbumSource& source, const album::BlockIndex& index) {
+  source.WillReadScattered();
+  for (int block = 0; block < index.BlockCount(); ++block) {
+    const int64_t start = index.BlockStart(block);
+    const int64_t end = start + index.BlockSize(block);
+    source.WillRead(start, std::min(kBlockEndReach, end - start));
+    source.WillRead(std::max(start, end - kBlockEndReach), std::min(kBlockEndReach, end - start));
+  }
+}
+
 Json DescribeAlbum(const std::filesystem::path& path) {
   const album::AlbumSource source = album::AlbumSource::FromFile(path);
   const album::BlockIndex index = album::ReadBlockIndex(source);
+  AnnounceBlockEnds(source, index);
   Json info{{"file", path.string()},          {"fileSize", index.fileSize},
             {"baseOffset", index.BaseOffset}, {"indexLength", index.storedLength},
             {"blockSizes", index.sizes},      {"pageCount", index.PageCount}};
