@@ -1,5 +1,6 @@
 #include "FuzzModels.h"
 
+#include "album/AlbumError.h"
 #include "album/AlbumSource.h"
 #include "album/BlockIndex.h"
 #include "album/HeaderBlock.h"
@@ -36,7 +37,14 @@ void ReadWholeAlbum(std::span<const uint8_t> bytes) {
       const auto type = ObjectTypeFromName(record.typeName);
       if (type != TObjectType::otImage && type != TObjectType::otLabel && type != TObjectType::otFlash)
         continue;
-      auto object = ModelForSelector(static_cast<uint8_t>(static_cast<int>(*type) - 3));
+      const auto selector = static_cast<uint8_t>(static_cast<int>(*type) - 3);
+      // As `ebk info` reads it: straight from the source, the pictures' bytes skipped.
+      auto skimmed = ModelForSelector(selector);
+      try {
+        SkimObjectStream(source, record.bytes.offset, record.bytes.size, *skimmed, taken);
+      } catch (const AlbumError&) {
+      }
+      auto object = ModelForSelector(selector);
       ReadObjectStream(ReadObjectRecord(source, record), *object, taken, "page " + std::to_string(page));
       if (!object->Name.empty()) taken.insert(object->Name);
     }
