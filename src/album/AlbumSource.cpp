@@ -66,8 +66,16 @@ int64_t AlbumSource::BytesRead() const {
   return impl_->bytesRead;
 }
 
+namespace {
+
+bool InRange(int64_t offset, int64_t size, int64_t limit) {
+  return offset >= 0 && size >= 0 && offset <= limit && size <= limit - offset;
+}
+
+}  // namespace
+
 void CheckRange(int64_t offset, int64_t size, int64_t limit, const std::string& what) {
-  if (offset < 0 || size < 0 || offset > limit || size > limit - offset) {
+  if (!InRange(offset, size, limit)) {
     throw AlbumError(what + ": bytes " + std::to_string(offset) + " .. " + std::to_string(offset + size) +
                      " lie outside 0 .. " + std::to_string(limit));
   }
@@ -75,7 +83,9 @@ void CheckRange(int64_t offset, int64_t size, int64_t limit, const std::string& 
 
 void AlbumSource::ReadAt(int64_t offset, std::span<uint8_t> out, const std::string& what) const {
   const auto size = static_cast<int64_t>(out.size());
-  CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
+  // The message is made only for a read that fails: reading is frequent, failing is not.
+  if (!InRange(offset, size, impl_->size))
+    CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
   impl_->bytesRead += size;
   if (impl_->fd < 0) {
     if (size > 0) std::memcpy(out.data(), impl_->bytes.data() + offset, out.size());
@@ -95,7 +105,9 @@ void AlbumSource::ReadAt(int64_t offset, std::span<uint8_t> out, const std::stri
 }
 
 std::vector<uint8_t> AlbumSource::ReadBytes(int64_t offset, int64_t size, const std::string& what) const {
-  CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
+  // The message is made only for a read that fails: reading is frequent, failing is not.
+  if (!InRange(offset, size, impl_->size))
+    CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   ReadAt(offset, bytes, what);
   return bytes;
