@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "album/AlbumError.h"
 #include "album/AlbumSource.h"
 #include "album/BlockIndex.h"
 #include "album/HeaderBlock.h"
@@ -34,7 +35,14 @@ void ReadPageObjects(const AlbumSource& source, const PageBlock& block) {
     const auto type = ObjectTypeFromName(record.typeName);
     if (type != TObjectType::otImage && type != TObjectType::otLabel && type != TObjectType::otFlash)
       continue;
-    auto object = ModelForSelector(static_cast<uint8_t>(static_cast<int>(*type) - 3));
+    const auto selector = static_cast<uint8_t>(static_cast<int>(*type) - 3);
+    // As `ebk info` reads it: straight from the source, the pictures' bytes skipped.
+    auto skimmed = ModelForSelector(selector);
+    try {
+      SkimObjectStream(source, record.bytes.offset, record.bytes.size, *skimmed, taken);
+    } catch (const AlbumError&) {
+    }
+    auto object = ModelForSelector(selector);
     ReadObjectStream(ReadObjectRecord(source, record), *object, taken, "page " + std::to_string(block.page));
     if (!object->Name.empty()) taken.insert(object->Name);
   }

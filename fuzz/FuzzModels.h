@@ -13,7 +13,8 @@ namespace album::fuzz {
 std::unique_ptr<StreamObject> ModelForSelector(uint8_t selector);
 
 // Reads a whole album as the viewer would: block index, header block, every page block and every
-// object record into its model. Album errors are expected; anything else is a finding.
+// object record into its model, each record also skimmed as `ebk info` reads it. Album errors are expected;
+// anything else is a finding.
 void ReadWholeAlbum(std::span<const uint8_t> bytes);
 
 // Reads the bytes of one page block as the slide show gets it (the block alone, in memory): the

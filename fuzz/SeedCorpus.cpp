@@ -12,6 +12,7 @@
 #include "album/PageFlash.h"
 #include "album/PageImage.h"
 #include "album/PageLabel.h"
+#include "gfx/Jpeg.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ album::TPageImage Image() {
   image.Width = 633;
   image.Height = 474;
   image.Hint = album::Cp936FromUtf8("图片");
-  image.Picture = album::Picture(FakeJpeg(64));
+  // A real picture, so that the frame header walk of skimmed reads has something to find.
+  image.Picture = album::Picture(gfx::EncodeJpeg(gfx::Bitmap(9, 7, gfx::MakePixel(200, 90, 30)), 50));
   image.Stretch = true;
   image.Style = 1;
   image.FileName = album::Cp936FromUtf8("D:\\相册\\1.jpg");

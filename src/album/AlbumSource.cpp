@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@ struct AlbumSource::Impl {
   int fd = -1;  // a file, or -1 for bytes in memory
   std::vector<uint8_t> bytes;
   int64_t size = 0;
+  int64_t bytesRead = 0;
 
   ~Impl() {
     if (fd >= 0) close(fd);
@@ -49,8 +51,31 @@ int64_t AlbumSource::Size() const {
   return impl_->size;
 }
 
+void AlbumSource::WillRead(int64_t offset, int64_t size) const {
+  if (impl_->fd < 0) return;
+  offset = std::clamp<int64_t>(offset, 0, impl_->size);
+  size = std::clamp<int64_t>(size, 0, impl_->size - offset);
+  if (size > 0) posix_fadvise(impl_->fd, offset, size, POSIX_FADV_WILLNEED);
+}
+
+void AlbumSource::WillReadScattered() const {
+  if (impl_->fd >= 0) posix_fadvise(impl_->fd, 0, 0, POSIX_FADV_RANDOM);
+}
+
+int64_t AlbumSource::BytesRead() const {
+  return impl_->bytesRead;
+}
+
+namespace {
+
+bool InRange(int64_t offset, int64_t size, int64_t limit) {
+  return offset >= 0 && size >= 0 && offset <= limit && size <= limit - offset;
+}
+
+}  // namespace
+
 void CheckRange(int64_t offset, int64_t size, int64_t limit, const std::string& what) {
-  if (offset < 0 || size < 0 || offset > limit || size > limit - offset) {
+  if (!InRange(offset, size, limit)) {
     throw AlbumError(what + ": bytes " + std::to_string(offset) + " .. " + std::to_string(offset + size) +
                      " lie outside 0 .. " + std::to_string(limit));
   }
@@ -58,7 +83,10 @@ void CheckRange(int64_t offset, int64_t size, int64_t limit, const std::string& 
 
 void AlbumSource::ReadAt(int64_t offset, std::span<uint8_t> out, const std::string& what) const {
   const auto size = static_cast<int64_t>(out.size());
-  CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
+  // The message is made only for a read that fails: reading is frequent, failing is not.
+  if (!InRange(offset, size, impl_->size))
+    CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
+  impl_->bytesRead += size;
   if (impl_->fd < 0) {
     if (size > 0) std::memcpy(out.data(), impl_->bytes.data() + offset, out.size());
     return;
@@ -77,7 +105,9 @@ void AlbumSource::ReadAt(int64_t offset, std::span<uint8_t> out, const std::stri
 }
 
 std::vector<uint8_t> AlbumSource::ReadBytes(int64_t offset, int64_t size, const std::string& what) const {
-  CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
+  // The message is made only for a read that fails: reading is frequent, failing is not.
+  if (!InRange(offset, size, impl_->size))
+    CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   ReadAt(offset, bytes, what);
   return bytes;

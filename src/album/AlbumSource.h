@@ -33,6 +33,15 @@ class AlbumSource {
   // Reads a little-endian signed 32-bit value at `offset`.
   int32_t ReadInt32(int64_t offset, const std::string& what) const;
 
+  // Says that the bytes at `offset` will be read soon and the rest of the file little: the
+  // system may fetch those stretches of a file together, in the background, and read no more
+  // around them. Reading still goes through ReadAt. Does nothing for bytes in memory.
+  void WillRead(int64_t offset, int64_t size) const;
+  void WillReadScattered() const;
+
+  // How many bytes were read so far: readers that skip what they do not need show it here.
+  int64_t BytesRead() const;
+
  private:
   struct Impl;
   explicit AlbumSource(std::unique_ptr<Impl> impl);

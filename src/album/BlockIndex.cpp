@@ -35,6 +35,11 @@ BlockIndex ReadBlockIndex(const AlbumSource& source) {
                      std::to_string(n) + " does not fit in the " + std::to_string(lengthOffset) +
                      " bytes before it");
   }
+  if (n > kMaxBlockIndexLength) {
+    throw AlbumError("block index at byte offset " + std::to_string(lengthOffset) + ": length " +
+                     std::to_string(n) + " is over the limit of " + std::to_string(kMaxBlockIndexLength) +
+                     " bytes");
+  }
   const auto text = source.ReadBytes(lengthOffset - n, n, "block index text");
   index.lines = SplitLines(text);
   index.sizes.reserve(index.lines.size());

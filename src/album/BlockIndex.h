@@ -28,6 +28,7 @@ struct BlockIndex {
 };
 
 // Reads and checks the block index: a file under 2 GiB, N and every size non-negative, N + 4 within the file,
+// N at most kMaxBlockIndexLength,
 // every line plain decimal digits, the blocks fitting between the file start and the index.
 // Raises AlbumError otherwise.
 BlockIndex ReadBlockIndex(const AlbumSource& source);

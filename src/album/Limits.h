@@ -9,6 +9,10 @@ namespace album {
 // Every size and offset inside an album is a signed 32-bit value: an album is smaller than 2 GiB.
 inline constexpr int64_t kMaxAlbumSize = INT32_MAX;
 
+// The block index text has one short line per block; a longer "index" is not read into memory
+// (any file may be asked whether it ends in an album, and its last 4 bytes may say anything).
+inline constexpr int32_t kMaxBlockIndexLength = 16 * 1024 * 1024;
+
 // The settings record of the header block and the page record of a page block have fixed sizes.
 inline constexpr int kSettingsSize = 556;
 inline constexpr int kPageRecordSize = 12;

@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include "album/AlbumError.h"
+#include "album/AlbumSource.h"
 #include "album/ByteReader.h"
 #include "album/CodePage.h"
 #include "album/Limits.h"
 #include "album/ValueTag.h"
+#include "gfx/JpegFrame.h"
 
 namespace album {
 namespace {
@@ -18,8 +20,8 @@ struct RawValue {
   int64_t integer = 0;             // tags 2, 3, 4, 19
   std::string text;                // tags 6, 7, 12, 20 (bytes as stored)
   std::u16string wide;             // tag 18
-  std::span<const uint8_t> bytes;  // tag 10
-  size_t bytesOffset = 0;          // where the tag-10 bytes start in the stream
+  size_t bytesOffset = 0;          // tag 10: where its bytes start in the stream
+  size_t bytesLength = 0;          // and how many there are
   std::vector<std::string> names;  // tag 11
   std::vector<RawValue> items;     // tag 1
 };
@@ -28,9 +30,13 @@ bool IsIntegerTag(uint8_t tag) {
   return tag == 2 || tag == 3 || tag == 4;
 }
 
+// How the bytes of pictures are taken: copied into the model, or skipped with only the frame
+// header read.
+enum class PictureBytes { Copy, Skip };
+
 class StreamParser {
  public:
-  StreamParser(std::span<const uint8_t> bytes, const std::string& context) : in_(bytes, context) {}
+  StreamParser(ByteReader in, PictureBytes pictures) : in_(std::move(in)), pictures_(pictures) {}
 
   void ReadInto(StreamObject& object, const NameSet& takenNames) {
     ReadSignature();
@@ -177,9 +183,9 @@ class StreamParser {
         break;
       }
       case ValueTag::Binary: {
-        const size_t length = ReadLength32("the byte block");
+        value.bytesLength = ReadLength32("the byte block");
         value.bytesOffset = in_.Position();
-        value.bytes = in_.ReadSpan(length);
+        in_.Skip(value.bytesLength);  // read when the property takes it
         break;
       }
       case ValueTag::Set:
@@ -274,28 +280,52 @@ class StreamParser {
         return ReadPicture(def, raw);
       case PropertyKind::Bytes:
         if (raw.tag != ValueTag::Binary) Unsuitable(def, raw, offset);
-        return std::vector<uint8_t>(raw.bytes.begin(), raw.bytes.end());
+        return BinaryBlock(def, raw).ReadBytes(raw.bytesLength);
       case PropertyKind::Any:
         return std::monostate{};
     }
     Unsuitable(def, raw, offset);
   }
 
+  ByteReader BinaryBlock(const PropertyDef& def, const RawValue& raw) const {
+    return in_.Part(raw.bytesOffset, raw.bytesLength, in_.Context() + ", property \"" + def.name + "\"");
+  }
+
   // The byte block of a picture: the picture class name, then the class's own data. Only JPEG
   // pictures are known; any other class leaves the picture empty. Whatever the bytes say, the
   // block's own length bounds what is read.
   Picture ReadPicture(const PropertyDef& def, const RawValue& raw) const {
-    ByteReader block(raw.bytes, in_.Context() + ", property \"" + def.name + "\"",
-                     in_.BaseOffset() + static_cast<int64_t>(raw.bytesOffset));
+    ByteReader block = BinaryBlock(def, raw);
     if (block.AtEnd()) return Picture();
     const std::string className = block.ReadShortString();
     if (!EqualsIgnoreCase(className, "TJPEGImage")) return Picture();
     const int32_t length = block.ReadI32();
     if (length < 0) block.Fail("the JPEG data has a negative length " + std::to_string(length));
-    return Picture(block.ReadBytes(static_cast<size_t>(length)));
+    if (pictures_ == PictureBytes::Copy) return Picture(block.ReadBytes(static_cast<size_t>(length)));
+    return SkimPicture(block, static_cast<size_t>(length));
+  }
+
+  // Only the frame header is read; a picture whose header cannot be read keeps the reason, as a
+  // picture in memory raises it when its size is asked for.
+  static Picture SkimPicture(ByteReader& block, size_t length) {
+    ByteReader jpeg = block.Part(block.Position(), length, block.Context() + ", JPEG data");
+    block.Skip(length);
+    // The frame header walk reads forwards only, so one reader (one window) serves it.
+    const auto read = [&jpeg](size_t offset, std::span<uint8_t> out) {
+      if (offset < jpeg.Position()) jpeg = jpeg.Part(0, jpeg.Position() + jpeg.Remaining(), jpeg.Context());
+      jpeg.Skip(offset - jpeg.Position());
+      const auto bytes = jpeg.ReadSpan(out.size());
+      std::copy(bytes.begin(), bytes.end(), out.begin());
+    };
+    try {
+      return Picture::Unread(length, gfx::ReadJpegFrameSize(read, length));
+    } catch (const gfx::JpegError& e) {
+      return Picture::Unread(length, {}, e.what());
+    }
   }
 
   ByteReader in_;
+  PictureBytes pictures_;
 };
 
 }  // namespace
@@ -311,7 +341,13 @@ bool IsIdentifier(std::string_view name) {
 
 void ReadObjectStream(std::span<const uint8_t> bytes, StreamObject& object, const NameSet& takenNames,
                       const std::string& context) {
-  StreamParser(bytes, context).ReadInto(object, takenNames);
+  StreamParser(ByteReader(bytes, context), PictureBytes::Copy).ReadInto(object, takenNames);
+  object.Loaded();
+}
+
+void SkimObjectStream(const AlbumSource& source, int64_t offset, int64_t size, StreamObject& object,
+                      const NameSet& takenNames, const std::string& context) {
+  StreamParser(ByteReader(source, offset, size, context), PictureBytes::Skip).ReadInto(object, takenNames);
   object.Loaded();
 }
 

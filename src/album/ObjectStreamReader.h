@@ -9,6 +9,8 @@
 
 namespace album {
 
+class AlbumSource;
+
 // Reads an object stream ("TPF0", class name, object name, properties, children) into an
 // object that already exists: the stored class name is not checked, the object's class was
 // chosen by its creator. Properties are assigned in stream order (a property stored twice ends
@@ -20,6 +22,13 @@ namespace album {
 // `context` (e.g. "page 2, record 1") and the byte offset; the object keeps what was read.
 void ReadObjectStream(std::span<const uint8_t> bytes, StreamObject& object, const NameSet& takenNames = {},
                       const std::string& context = "object stream");
+
+// Reads the object stream of `size` bytes at `offset` straight from the album source, as
+// ReadObjectStream does, but reads only a few hundred bytes of each picture: a picture's data is
+// skipped, its size taken from its JPEG frame header (gfx::JpegPicture::Unread). For describing an
+// album without reading it whole.
+void SkimObjectStream(const AlbumSource& source, int64_t offset, int64_t size, StreamObject& object,
+                      const NameSet& takenNames = {}, const std::string& context = "object stream");
 
 // True for a letter or underscore followed by letters, digits and underscores.
 bool IsIdentifier(std::string_view name);

@@ -1,6 +1,7 @@
-// `ebk check ALBUM`: reads every block and object stream and decodes every picture. Each fault
+// `ebk check ALBUM...`: reads every block and object stream and decodes every picture. Each fault
 // is one line naming where it is; the check goes on after a fault wherever the album's structure
-// still says where the next part lies, so one bad page does not hide faults in later pages.
+// still says where the next part lies, so one bad page does not hide faults in later pages. The
+// last line for each album says whether it is sound.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "album/TextRules.h"
 #include "cli/AlbumParts.h"
 #include "cli/Commands.h"
+#include "cli/Progress.h"
 #include "gfx/Jpeg.h"
 
 namespace cli {
@@ -43,6 +45,7 @@ class Checker {
                    const std::string& where, album::NameSet& names);
 
   std::filesystem::path path_;
+  std::optional<Progress> progress_;  // pages done, while the pages are read
   int faults_ = 0;
   int objects_ = 0;
   int pictures_ = 0;
@@ -50,7 +53,13 @@ class Checker {
 
 void Checker::Fault(const std::string& where, const std::string& what) {
   ++faults_;
+  if (progress_) progress_->Clear();
   std::cout << (where.empty() ? what : where + ": " + what) << "\n";
+}
+
+// "1 page", "14 pages".
+std::string Counted(int count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 std::string HeaderItemWhere(album::HeaderItem item, const album::ByteRange& range) {
@@ -163,29 +172,39 @@ int Checker::Run() {
     // two inner pages (1 and 2, 3 and 4, ...).
     album::NameSet names;
     const int lastPage = index->PageCount - 1;
+    progress_.emplace("checking " + path_.string() + ", page", index->PageCount);
     for (int page = 0; page <= lastPage; ++page) {
       if (page == 0 || page == lastPage || page % 2 == 1) names.clear();
       CheckPage(*source, *index, page, names);
+      progress_->Step(page + 1);
     }
+    progress_.reset();
   }
+  const std::string pages = index ? " in " + Counted(std::max(index->PageCount, 0), "page") : "";
   if (faults_ == 0) {
-    std::cout << path_.string() << ": sound: " << index->PageCount << " pages, " << objects_
-              << " page objects, " << pictures_ << " pictures decoded\n";
+    std::cout << path_.string() << ": no faults found" << pages << " (" << Counted(objects_, "page object")
+              << ", " << Counted(pictures_, "picture") << " decoded)\n";
   } else {
-    std::cerr << path_.string() << ": " << faults_ << (faults_ == 1 ? " fault\n" : " faults\n");
+    std::cout << path_.string() << ": " << Counted(faults_, "fault") << " found" << pages
+              << "; the album is damaged\n";
   }
   return faults_;
 }
 
 void AddCheckCommand(CLI::App& app) {
-  static std::string album;
+  static std::vector<std::string> albums;
   CLI::App* check = app.add_subcommand(
       "check",
       "Read every block and object stream and decode every picture; list each fault with where it is");
-  check->add_option("ALBUM", album, "album file (.ebk, or a viewer with an album appended)")
+  check->add_option("ALBUM", albums, "album files (.ebk, or viewers with an album appended)")
       ->required()
       ->check(CLI::ExistingFile);
-  check->callback([] { ExitCode() = Checker(album).Run() == 0 ? 0 : 1; });
+  check->callback([] {
+    int damaged = 0;
+    for (const std::string& album : albums)
+      if (Checker(album).Run() > 0) ++damaged;
+    ExitCode() = damaged == 0 ? 0 : 1;
+  });
 }
 
 const CommandRegistration registration{20, AddCheckCommand};

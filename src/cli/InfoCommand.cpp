@@ -1,4 +1,8 @@
 // `ebk info ALBUM [--json]`: what an album holds, from its block index down to every page object.
+// It reads only what it reports: the indexes, the settings and the objects' properties, with the
+// bytes of pictures skipped (a picture's size comes from its JPEG frame header), so that a large
+// album is described in a moment.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -15,7 +19,7 @@
 #include "album/PageLabel.h"
 #include "cli/AlbumParts.h"
 #include "cli/Commands.h"
-#include "gfx/Jpeg.h"
+#include "gfx/JpegFrame.h"
 
 namespace cli {
 
@@ -55,7 +59,10 @@ Json DescribeMedia(const album::AlbumSource& source, const album::HeaderBlock& h
                {"size", range.size}};
     if (i >= album::kItemCoverPicture && range.size > 0) {
       try {
-        const gfx::JpegSize size = gfx::ReadJpegSize(album::ReadHeaderItem(source, header, item));
+        const auto read = [&](size_t offset, std::span<uint8_t> out) {
+          source.ReadAt(range.offset + static_cast<int64_t>(offset), out, HeaderItemName(item));
+        };
+        const gfx::JpegSize size = gfx::ReadJpegFrameSize(read, static_cast<size_t>(range.size));
         entry["width"] = size.width;
         entry["height"] = size.height;
       } catch (const std::exception& e) {
@@ -79,7 +86,7 @@ void DescribeModel(const album::PageObjectModel& object, Json& entry) {
     if (!image->Picture.IsEmpty())
       entry["picture"] = Json{{"width", image->Picture.Width()},
                               {"height", image->Picture.Height()},
-                              {"bytes", image->Picture.Compressed().size()}};
+                              {"bytes", image->Picture.StoredBytes()}};
   }
   if (const auto* label = dynamic_cast<const album::TPageLabel*>(&object)) {
     Json lines = Json::array();
@@ -96,7 +103,7 @@ Json DescribeRecord(const album::AlbumSource& source, const album::ObjectRecord&
   const auto model = type ? MakeObjectModel(*type) : nullptr;
   if (!model) return entry;
   try {
-    album::ReadObjectStream(album::ReadObjectRecord(source, record), *model, {},
+    album::SkimObjectStream(source, record.bytes.offset, record.bytes.size, *model, {},
                             "record " + std::to_string(number));
     DescribeModel(*model, entry);
   } catch (const std::exception& e) {
@@ -125,9 +132,26 @@ Json DescribePage(const album::AlbumSource& source, const album::BlockIndex& ind
   return entry;
 }
 
+// What is read of each block lies near its two ends: the page record and the start of the
+// first object (with its picture's frame header) at the start, the properties after the
+// picture, the other objects and the sub-index at the end. Asking for all of them at once lets
+// the system fetch them together from the disk instead of seeking for one after another.
+constexpr int64_t kBlockEndReach = 16 * 1024;
+
+void AnnounceBlockEnds(const album::AlbumSource& source, const album::BlockIndex& index) {
+  source.WillReadScattered();
+  for (int block = 0; block < index.BlockCount(); ++block) {
+    const int64_t start = index.BlockStart(block);
+    const int64_t end = start + index.BlockSize(block);
+    source.WillRead(start, std::min(kBlockEndReach, end - start));
+    source.WillRead(std::max(start, end - kBlockEndReach), std::min(kBlockEndReach, end - start));
+  }
+}
+
 Json DescribeAlbum(const std::filesystem::path& path) {
   const album::AlbumSource source = album::AlbumSource::FromFile(path);
   const album::BlockIndex index = album::ReadBlockIndex(source);
+  AnnounceBlockEnds(source, index);
   Json info{{"file", path.string()},          {"fileSize", index.fileSize},
             {"baseOffset", index.BaseOffset}, {"indexLength", index.storedLength},
             {"blockSizes", index.sizes},      {"pageCount", index.PageCount}};

@@ -19,7 +19,7 @@ int& ExitCode() {
 }  // namespace cli
 
 int main(int argc, char** argv) {
-  CLI::App app{"ebk: inspect, check, extract, pack and render photo albums"};
+  CLI::App app{"ebk: inspect and check photo albums, and show their page transitions"};
   app.require_subcommand(1);
   auto commands = cli::RegisteredCommands();
   std::sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) { return a.order < b.order; });

@@ -35,14 +35,18 @@ JpegSize ReadHeader(const Handle& handle, std::span<const uint8_t> data) {
   if (tjDecompressHeader3(handle.get(), data.data(), data.size(), &size.width, &size.height, &subsampling,
                           &colorspace) != 0)
     Fail(handle, "header");
-  if (size.width <= 0 || size.height <= 0) throw JpegError("JPEG has no pixels");
-  if (static_cast<int64_t>(size.width) * size.height > kMaxJpegPixels)
-    throw JpegError("JPEG of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
-                    " pixels is over the limit of " + std::to_string(kMaxJpegPixels) + " pixels");
+  CheckJpegSize(size);
   return size;
 }
 
 }  // namespace
+
+void CheckJpegSize(JpegSize size) {
+  if (size.width <= 0 || size.height <= 0) throw JpegError("JPEG has no pixels");
+  if (static_cast<int64_t>(size.width) * size.height > kMaxJpegPixels)
+    throw JpegError("JPEG of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                    " pixels is over the limit of " + std::to_string(kMaxJpegPixels) + " pixels");
+}
 
 JpegSize ReadJpegSize(std::span<const uint8_t> data) {
   const Handle handle = MakeHandle(tjInitDecompress());

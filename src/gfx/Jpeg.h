@@ -25,6 +25,9 @@ struct JpegSize {
   friend bool operator==(const JpegSize&, const JpegSize&) = default;
 };
 
+// Raises JpegError for a size without pixels or one over kMaxJpegPixels.
+void CheckJpegSize(JpegSize size);
+
 // Reads only the header. Throws JpegError when the header is unreadable or the size is refused.
 JpegSize ReadJpegSize(std::span<const uint8_t> data);
 

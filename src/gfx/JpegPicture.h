@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "gfx/Bitmap.h"
@@ -18,8 +19,15 @@ class JpegPicture {
  public:
   JpegPicture() = default;
   explicit JpegPicture(std::vector<uint8_t> compressed);
+  // A picture whose data was left unread: only its stored length and the size in its frame header
+  // are known (for describing albums without reading them whole). `sizeError` is the reason the
+  // size is not known, raised as JpegError by Width() and Height(). Compressed() and Pixels()
+  // raise JpegError: there is nothing to draw or to write.
+  static JpegPicture Unread(size_t storedBytes, JpegSize size, std::string sizeError = {});
 
-  bool IsEmpty() const;                            // no data at all
+  bool IsEmpty() const;  // no data at all
+  bool IsUnread() const { return unread_; }
+  size_t StoredBytes() const;                      // length of the file as stored
   const std::vector<uint8_t>& Compressed() const;  // the file as stored
   int Width() const;                               // reads the header when needed
   int Height() const;
@@ -29,6 +37,9 @@ class JpegPicture {
   const JpegSize& Size() const;
 
   std::vector<uint8_t> compressed_;
+  bool unread_ = false;
+  size_t storedBytes_ = 0;
+  std::string sizeError_;
   // Filled on demand; a failed read leaves them unset, so the next question raises again.
   mutable bool sizeKnown_ = false;
   mutable JpegSize size_;

@@ -55,6 +55,7 @@ QLabel* TransparentLabel(const QString& text, QWidget* parent) {
 TfrmMain::TfrmMain(ViewerOptions options) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   options_ = std::move(options);
   setWindowTitle(kAppTitle);
+  setAcceptDrops(true);  // an album file dropped on the window opens in place of this one
   setFont(WindowFont());
   resize(kDesignWidth, kDesignHeight);
   BuildDesignedComponents();
@@ -121,9 +122,10 @@ void TfrmMain::FormCreate() {
   desktop_ = options_.desktop ? *options_.desktop : PrimaryDesktop();
   transitions::SeedRandomFromClock();
 
-  const std::filesystem::path argument = ChooseAlbumArgument(options_.arguments);
-  if (std::getenv("EBKVIEW_DEBUG") != nullptr) std::cerr << "ebkview: album " << argument.string() << "\n";
-  albumPath_ = argument.empty() ? options_.ownFile : argument;
+  const AlbumChoice choice = ChooseAlbum(options_.arguments, options_.ownFile);
+  if (!choice.note.empty()) std::cerr << "ebkview: " << choice.note << "\n";
+  if (std::getenv("EBKVIEW_DEBUG") != nullptr) std::cerr << "ebkview: album " << choice.path.string() << "\n";
+  albumPath_ = choice.path;
 
   // The window's parts come before the album, so that a window whose album cannot be read still
   // has its strip and can be closed.

@@ -79,6 +79,10 @@ class TfrmMain : public QWidget {
   void PostGoToPage(int page);
   void btnCloseClick();
   void btnMinClick();
+  // Shows the album of `file` in place of the one on show (a file dropped on the window). A file
+  // without an album at its end, or whose header block cannot be read, is refused with an error
+  // and the album on show stays (AlbumDrop.cpp).
+  void OpenDroppedAlbum(const std::filesystem::path& file);
 
   // --- Turning the pages, automatic turning, mute and the context menu (BookCommands.cpp). The
   // commands that change the view run one after another, never inside each other.
@@ -158,6 +162,8 @@ class TfrmMain : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;  // FormResize
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildDesignedComponents();
@@ -165,6 +171,8 @@ class TfrmMain : public QWidget {
   void BuildButtonStrip();
   void FormCreate();
   void OpenAlbum();
+  void CloseAlbum();
+  void ReplaceAlbum(const std::filesystem::path& file);
   void ReadHeaderBlock();
   void StartMusic();
   void BuildObjectFactory();

@@ -20,6 +20,10 @@ void AppendInt32(std::vector<uint8_t>& out, int32_t value) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
 }
 
+void PutInt32At(std::vector<uint8_t>& out, size_t at, int32_t value) {
+  for (size_t i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
 // `before` zero bytes, then the index text as given, then its length.
 std::vector<uint8_t> FileWithIndex(size_t before, std::string_view indexText) {
   std::vector<uint8_t> file(before, 0);
@@ -100,6 +104,10 @@ TEST(ReadBlockIndex, RefusesMalformedTrailers) {
   negative[negative.size() - 1] = 0xFF;  // N < 0
   std::vector<uint8_t> tooLong = FileWithIndex(10, "10\r\n");
   tooLong[tooLong.size() - 4] = 100;  // N beyond the file
+  // Any file may be asked whether it ends in an album: an "index" longer than an index can be is
+  // not read into memory.
+  std::vector<uint8_t> overLimit(static_cast<size_t>(kMaxBlockIndexLength) + 16, '1');
+  PutInt32At(overLimit, overLimit.size() - 4, kMaxBlockIndexLength + 1);
   const Case cases[] = {
       {"shorter than 4 bytes", Bytes("abc"), "too few"},
       {"negative N", negative, "does not fit"},
@@ -110,6 +118,7 @@ TEST(ReadBlockIndex, RefusesMalformedTrailers) {
       {"letters", FileWithIndex(20, "2O\r\n"), "line 0"},
       {"blocks larger than the file", FileWithIndex(20, "21\r\n"), "do not fit"},
       {"size over 32 bits", FileWithIndex(20, "4294967316\r\n"), "line 0"},
+      {"index longer than the limit", overLimit, "over the limit"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,10 +167,20 @@ TEST(EbkInfo, TextNamesPagesAndSizes) {
     EXPECT_NE(result.out.find(expected), std::string::npos) << expected;
 }
 
+std::string LastLine(const std::string& text) {
+  const size_t end = text.find_last_not_of('\n');
+  if (end == std::string::npos) return {};
+  const size_t start = text.rfind('\n', end);
+  return text.substr(start == std::string::npos ? 0 : start + 1,
+                     end + 1 - (start == std::string::npos ? 0 : start + 1));
+}
+
 TEST(EbkCheck, DemoAlbumIsSound) {
   const Result result = RunEbk({"check", DemoAlbum().string()});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-  EXPECT_NE(result.out.find("sound"), std::string::npos);
+  EXPECT_EQ(LastLine(result.out),
+            DemoAlbum().string() + ": no faults found in 14 pages (18 page objects, 18 pictures decoded)");
+  EXPECT_EQ(result.err, "") << "no progress line when standard error is not a terminal";
 }
 
 // Offsets of parts of the demo album, from its description.
@@ -246,6 +257,66 @@ TEST(EbkCheck, ReportsEachFaultWithWhereItIs) {
       EXPECT_NE(result.out.find(fault), std::string::npos) << damage.name << ": no \"" << fault << "\" in\n"
                                                            << result.out;
   }
+}
+
+TEST(EbkCheck, SeveralAlbumsEachEndWithTheirVerdict) {
+  const fs::path damaged = TempPath("several-damaged.ebk");
+  Bytes album = ReadBytes(DemoAlbum());
+  DamageJpegAfter(album, RecordOffset(5, 1));
+  WriteBytes(damaged, album);
+  const Result result = RunEbk({"check", damaged.string(), DemoAlbum().string()});
+  EXPECT_EQ(result.exitCode, 1) << "one album has a fault";
+  const size_t damagedVerdict = result.out.find(damaged.string() + ": 1 fault found in 14 pages");
+  const size_t soundVerdict = result.out.find(DemoAlbum().string() + ": no faults found in 14 pages");
+  EXPECT_NE(damagedVerdict, std::string::npos) << result.out;
+  EXPECT_NE(soundVerdict, std::string::npos) << result.out;
+  EXPECT_LT(damagedVerdict, soundVerdict) << "in the order given";
+  EXPECT_LT(result.out.find("page 5 (block 6), record 1"), damagedVerdict)
+      << "faults come before the verdict";
+}
+
+// `ebk info` does not decode pictures: damaged scan data goes unnoticed, a damaged frame header
+// (where the picture's size comes from) is reported for its record.
+TEST(EbkInfo, ReadsPictureSizesFromFrameHeadersOnly) {
+  const fs::path file = TempPath("info-damaged.ebk");
+  Bytes album = ReadBytes(DemoAlbum());
+  DamageJpegAfter(album, RecordOffset(5, 1));
+  WriteBytes(file, album);
+  Result result = RunEbk({"info", "--json", file.string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(Json::parse(result.out)["pages"][5]["objects"][0]["picture"]["width"], 633);
+
+  const uint8_t sof0[] = {0xFF, 0xC0};
+  const auto sof =
+      std::search(album.begin() + RecordOffset(5, 1), album.end(), std::begin(sof0), std::end(sof0));
+  ASSERT_NE(sof, album.end());
+  sof[1] = 0xDA;  // the scan starts where the frame header was
+  WriteBytes(file, album);
+  result = RunEbk({"info", "--json", file.string()});
+  EXPECT_EQ(result.exitCode, 1);
+  const Json record = Json::parse(result.out)["pages"][5]["objects"][0];
+  EXPECT_NE(record["error"].get<std::string>().find("JPEG frame header"), std::string::npos) << record.dump();
+}
+
+TEST(Ebk, HelpListsCommandsThatRun) {
+  const Result help = RunEbk({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  const size_t listed = help.out.find("Subcommands:");
+  ASSERT_NE(listed, std::string::npos) << help.out;
+  std::set<std::string> commands;
+  std::istringstream lines(help.out.substr(listed));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string first;
+    if (line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ' && (words >> first))
+      commands.insert(first);
+  }
+  EXPECT_TRUE(commands.count("info") && commands.count("check")) << help.out;
+  for (const std::string& command : commands) EXPECT_EQ(RunEbk({command, "--help"}).exitCode, 0) << command;
+  // The summary line promises no command that is not there.
+  const std::string summary = help.out.substr(0, help.out.find('\n'));
+  for (const char* verb : {"extract", "pack", "render", "salvage"})
+    if (!commands.count(verb)) EXPECT_EQ(summary.find(verb), std::string::npos) << verb << " in: " << summary;
 }
 
 TEST(Ebk, UsageErrorsExitWithTwoAndHelpWithZero) {

@@ -4,8 +4,11 @@
 
 #include <QLabel>
 
+#include <fstream>
+
 #include "ViewerFixture.h"
 #include "pageobjects/TempFolder.h"
+#include "viewer/AlbumChoice.h"
 
 namespace viewertest {
 namespace {
@@ -48,23 +51,70 @@ TEST_F(StartupTest, AlbumArgumentInCapitalsIsUsed) {
   EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(StartupTest, UnusableArgumentsFallBackToTheProgramFile) {
+// Which file a start reads, and the one line on standard error when the argument is not used.
+TEST_F(StartupTest, AlbumChoiceByWhatTheFileHolds) {
   const auto own = WriteAlbum(MakeAlbum(4), "own-program");  // stands for the program with its album
-  const auto jpeg = TestDirectory() / "photo.jpg";
-  std::filesystem::copy_file(own, jpeg, std::filesystem::copy_options::overwrite_existing);
-  for (const QString& argument : {QString::fromStdString((TestDirectory() / "missing.ebk").string()),
-                                  QString::fromStdString(jpeg.string()), QString()}) {
-    SCOPED_TRACE(argument.toStdString());
-    viewer::ViewerOptions options;
-    if (!argument.isEmpty()) options.arguments = {argument};
-    options.ownFile = own;
-    options.desktop = kWideDesktop;
-    options.listenForClose = false;
-    auto window = StartWith(options);
-    EXPECT_EQ(window->AlbumPath(), own);
-    EXPECT_TRUE(window->StartedWithAlbum());
-    EXPECT_TRUE(messages_.empty()) << "a wrong argument is not an error";
+  const auto directory = TestDirectory();
+  // An album program made for Windows: a program image with the album appended.
+  const auto program = directory / "相册.exe";
+  {
+    const std::vector<uint8_t> image(3000, 0x4D);
+    const auto bytes = album::BuildAlbum(MakeAlbum(6), image);
+    std::ofstream(program, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
+  const auto photo = directory / "photo.jpg";
+  std::ofstream(photo, std::ios::binary) << "\xFF\xD8 not an album \xFF\xD9";
+  const auto damaged = directory / "damaged.ebk";
+  std::ofstream(damaged, std::ios::binary) << "no album here\xFF\xFF\xFF\x7F";
+
+  struct Case {
+    std::filesystem::path argument;  // empty: none
+    std::filesystem::path chosen;
+    std::string note;  // a part of the line on standard error; empty: no line
+  };
+  const Case cases[] = {
+      {{}, own, ""},
+      {program, program, ""},
+      {damaged, damaged, ""},  // an .ebk file is read, and its faults reported
+      {photo, own, "photo.jpg: no album at the end of the file (block index"},
+      {directory / "missing.ebk", own, "missing.ebk: no such file; showing the program's own album"},
+      {directory, own, "no such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument.string());
+    QStringList arguments;
+    if (!c.argument.empty())
+      arguments = {QString::fromStdString(c.argument.string()), QStringLiteral("second.ebk")};
+    const viewer::AlbumChoice choice = viewer::ChooseAlbum(arguments, own);
+    EXPECT_EQ(choice.path, c.chosen);
+    if (c.note.empty()) {
+      EXPECT_EQ(choice.note, "");
+    } else {
+      EXPECT_NE(choice.note.find(c.note), std::string::npos) << choice.note;
+    }
+  }
+
+  // The window writes the note as one line on standard error and starts with its own album.
+  viewer::ViewerOptions options;
+  options.arguments = {QString::fromStdString(photo.string())};
+  options.ownFile = own;
+  options.desktop = kWideDesktop;
+  options.listenForClose = false;
+  testing::internal::CaptureStderr();
+  auto window = StartWith(options);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(window->AlbumPath(), own);
+  EXPECT_TRUE(window->StartedWithAlbum());
+  EXPECT_TRUE(messages_.empty()) << "a wrong argument is not an error";
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.rfind("ebkview: " + photo.string() + ": no album at the end of the file", 0), 0u) << err;
+
+  options.arguments = {QString::fromStdString(program.string())};
+  window = StartWith(options);
+  EXPECT_EQ(window->AlbumPath(), program);
+  EXPECT_EQ(window->PageCount(), 6);
+  EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(StartupTest, ProgramWithoutAlbumReportsAndReadsNothingMore) {
