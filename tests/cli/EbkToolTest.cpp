@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -178,8 +179,11 @@ std::string LastLine(const std::string& text) {
 TEST(EbkCheck, DemoAlbumIsSound) {
   const Result result = RunEbk({"check", DemoAlbum().string()});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-  EXPECT_EQ(LastLine(result.out),
-            DemoAlbum().string() + ": no faults found in 14 pages (18 page objects, 18 pictures decoded)");
+  // The demo's objects change as it grows; the verdict and the page count are what this pins.
+  const std::string verdict = LastLine(result.out);
+  EXPECT_EQ(verdict.rfind(DemoAlbum().string() + ": no faults found in 14 pages (", 0), 0u) << verdict;
+  EXPECT_TRUE(std::regex_search(verdict, std::regex(R"(\([0-9]+ page objects, [0-9]+ pictures decoded\)$)")))
+      << verdict;
   EXPECT_EQ(result.err, "") << "no progress line when standard error is not a terminal";
 }
 
