@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include "album/PageBlock.h"
@@ -19,6 +18,7 @@
 #include "viewer/Messages.h"
 #include "viewer/MyPanel.h"
 #include "viewer/SpeedButton.h"
+#include "viewer/StripInput.h"
 #include "viewer/TurnStage.h"
 
 namespace viewer {
@@ -63,9 +63,7 @@ void TfrmMain::BuildCommands() {
   on(btnMenu_, &QAbstractButton::clicked, &TfrmMain::btnMenuClick);
   on(chkAuto_, &QAbstractButton::clicked, &TfrmMain::chkAutoClick);
   on(Timer1_, &QTimer::timeout, &TfrmMain::Timer1Timer);
-  new EventHook(lblAuto_, QEvent::MouseButtonRelease, [this](QEvent* event) {
-    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) RunGuarded([this] { lblAutoClick(); });
-  });
+  new StripInput(lblAuto_, [this] { RunGuarded([this] { lblAutoClick(); }); });
   new EventHook(this, QEvent::WindowActivate, [this](QEvent*) { RunGuarded([this] { FormActivate(); }); });
 }
 
@@ -179,14 +177,21 @@ void TfrmMain::SwitchAutoOff() {
 }
 
 // One spread forward, or off on the back cover. The timer rests during the turn, so that ticks
-// do not pile up behind a slow one, and counts its five seconds again from the turn's end.
+// do not pile up behind a slow one, and counts its five seconds again from the turn's end. A turn
+// that fails switches automatic turning off before its error is shown: the page that failed would
+// fail again at every tick.
 void TfrmMain::AutoTurnTick() {
   if (CurrentPage_ == PageCount_ - 1) {
     SwitchAutoOff();
     return;
   }
   Timer1_->stop();
-  Navigate(book::Command::Next);
+  try {
+    Navigate(book::Command::Next);
+  } catch (...) {
+    SwitchAutoOff();
+    throw;
+  }
   Timer1_->start();
 }
 
