@@ -106,7 +106,7 @@ void TfrmMain::Navigate(book::Command command) {
   const book::NavigationPlan plan = book::PlanNavigation(command, CurrentPage_, PageCount_);
   if (!plan.acts) return;
   // The stage comes down at the end whatever happens, also when a page fails to load.
-  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_);
+  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_, turnSnapshot_);
   TurnStage::HideAtEnd hide(stage);
   if (plan.turns) PrepareTurn();
   ShowPlannedPages(plan);
@@ -124,12 +124,12 @@ void TfrmMain::ShowPlannedPages(const book::NavigationPlan& plan) {
 
 void TfrmMain::PrepareTurn() {
   if (PageRecord_.PageKind != album::kInnerPageKind || TurnImage_ == nullptr) return;
-  TurnStage(pnlPage_, pnlTurnPage_, TurnImage_).Freeze();
+  TurnStage(pnlPage_, pnlTurnPage_, TurnImage_, turnSnapshot_).Freeze();
 }
 
 void TfrmMain::RunTurn(bool back) {
   if (TurnImage_ == nullptr) return;
-  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_);
+  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_, turnSnapshot_);
   TurnStage::HideAtEnd hide(stage);
   if (PageRecord_.PageKind != album::kInnerPageKind) return;  // to or from a cover: no sound
   // From the front cover the stage was never raised: the sound plays, nothing is animated.

@@ -212,6 +212,7 @@ class TfrmMain : public QWidget {
   QLabel* lblAuto_ = nullptr;
   QWidget* pnlTurnPage_ = nullptr;
   pageobjects::TPageImage* TurnImage_ = nullptr;
+  gfx::Bitmap turnSnapshot_;  // the page area drawn for a turn, kept from one turn to the next
   TMyPanel* LeftPagePanel_ = nullptr;
   TMyPanel* RightPagePanel_ = nullptr;
   TMyPanel* LeftTurnPanel_ = nullptr;
