@@ -79,9 +79,11 @@ TEST(RotationTest, EveryPixelFollowsTheMapping) {
   const struct { int w, h; } sizes[] = {{41, 35}, {35, 41}, {1, 1}, {2, 7}, {64, 3}};
   for (const auto& size : sizes) {
     const gfx::Bitmap src = Numbered(size.w, size.h);
-    // The last pivots lie so far away that the sums leave 32 bits and wrap around.
+    // The last pivots lie so far away that the sums take the wrapping path; near angle 0 their
+    // pixels still land inside the picture, elsewhere the sums wrap around.
     const gfx::Point pivots[] = {{-1, -1},        {-1, size.h}, {size.w, -1},    {size.w, size.h},
-                                 {size.w / 2, 1}, {-50, 70},    {-40000, 30000}, {size.w + 33000, -1}};
+                                 {size.w / 2, 1}, {-50, 70},    {-20000, 20000}, {size.w + 20000, -20000},
+                                 {-40000, 30000}};
     for (const gfx::Point pivot : pivots)
       for (int step = -80; step <= 80; ++step) {
         // Whole twentieths of a half turn (quarter turns give sin or cos of exactly 0), and
