@@ -128,6 +128,30 @@ void Copy(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, 
   });
 }
 
+namespace {
+
+// Regions of small blocks (speckles, squares) have thousands of spans a few pixels long, for
+// which a call of memcpy costs more than the copy. Up to eight pixels are copied as two blocks of
+// fixed size that overlap in the middle, which the compiler turns into a few moves.
+void CopySpan(Pixel* dst, const Pixel* src, int left, int right) {
+  const int n = right - left;
+  dst += left;
+  src += left;
+  if (n > 8) {
+    std::memcpy(dst, src, sizeof(Pixel) * static_cast<size_t>(n));
+  } else if (n > 4) {
+    std::memcpy(dst, src, 4 * sizeof(Pixel));
+    std::memcpy(dst + n - 4, src + n - 4, 4 * sizeof(Pixel));
+  } else if (n > 1) {
+    std::memcpy(dst, src, 2 * sizeof(Pixel));
+    std::memcpy(dst + n - 2, src + n - 2, 2 * sizeof(Pixel));
+  } else if (n == 1) {
+    *dst = *src;
+  }
+}
+
+}  // namespace
+
 void CopyThrough(Bitmap& dst, const Bitmap& src, const Region& region) {
   const int width = std::min(dst.Width(), src.Width());
   const int height = std::min(dst.Height(), src.Height());
@@ -138,10 +162,7 @@ void CopyThrough(Bitmap& dst, const Bitmap& src, const Region& region) {
       for (int y = band.top; y < band.bottom; ++y) {
         Pixel* d = dst.Row(y);
         const Pixel* s = src.Row(y);
-        for (const Region::Span& span : spans) {
-          std::memcpy(d + span.left, s + span.left,
-                      sizeof(Pixel) * static_cast<size_t>(span.right - span.left));
-        }
+        for (const Region::Span& span : spans) CopySpan(d, s, span.left, span.right);
       }
     }
     return;

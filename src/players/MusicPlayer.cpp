@@ -55,6 +55,8 @@ void MusicPlayer::Play() {
     Mix_ResumeMusic();
   } else if (Mix_PlayMusic(music_->handle, 1) != 0) {
     throw PlayerError(std::string("cannot play the music: ") + Mix_GetError());
+  } else {
+    ++starts_;
   }
   SetState(psPlaying);
 }

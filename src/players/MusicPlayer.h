@@ -27,6 +27,8 @@ class MusicPlayer : public QObject {
   void Play();   // starts, or resumes at the paused position
   void Pause();  // keeps the position
   PlayState State() const { return state_; }
+  // How many times the music began at the start of the file (resuming after a pause is no start).
+  int Starts() const { return starts_; }
   double PositionSeconds() const;  // -1 when unknown
 
  signals:
@@ -41,6 +43,7 @@ class MusicPlayer : public QObject {
   std::unique_ptr<Music> music_;
   std::string url_;
   PlayState state_ = psUndefined;
+  int starts_ = 0;
 };
 
 }  // namespace players

@@ -218,16 +218,17 @@ void TImageShow::Prepare() {
   preparing_ = true;
   {
     std::lock_guard lock(styleLock_);
-    oldBitmap_ = std::make_shared<gfx::Bitmap>();
+    oldBitmap_ = WorkBitmap(spareOld_);
     if (overDraw_ && !display_.IsEmpty() && display_.Width() == w && display_.Height() == h) {
       backgroundAsOld_ = false;
       CopyWhole(*oldBitmap_, display_);
     } else {
       backgroundAsOld_ = true;
+      oldBitmap_->Clear();  // all zero, also when the memory held an earlier run's picture
       oldBitmap_->Resize(w, h);
     }
     // The new picture is copied, so changing Picture during the run leaves its frames alone.
-    newBitmap_ = std::make_shared<gfx::Bitmap>();
+    newBitmap_ = WorkBitmap(spareNew_);
     CopyWhole(*newBitmap_, picture_);
     display_.Resize(w, h);
     sourceRect_ = gfx::Rect{0, 0, w, h};
@@ -240,6 +241,27 @@ void TImageShow::Prepare() {
   const auto newBitmap = newBitmap_;
   const auto oldBitmap = oldBitmap_;
   DoStart(*newBitmap, *oldBitmap);
+}
+
+std::shared_ptr<gfx::Bitmap> TImageShow::WorkBitmap(std::shared_ptr<gfx::Bitmap>& spare) const {
+  if (keepWork_ && spare && spare.use_count() == 1) return std::move(spare);
+  return std::make_shared<gfx::Bitmap>();
+}
+
+void TImageShow::ReserveRun(int width, int height) {
+  if (busy_ || width <= 0 || height <= 0) return;
+  std::lock_guard lock(styleLock_);
+  keepWork_ = true;
+  // An empty bitmap grown and emptied again keeps its memory (a vector keeps its capacity).
+  for (gfx::Bitmap* bitmap : {&picture_, &display_, &backgroundPiece_}) {
+    if (!bitmap->IsEmpty()) continue;
+    bitmap->Resize(width, height);
+    bitmap->Clear();
+  }
+  for (std::shared_ptr<gfx::Bitmap>* spare : {&spareOld_, &spareNew_}) {
+    if (!*spare || spare->use_count() != 1) *spare = std::make_shared<gfx::Bitmap>();
+    (*spare)->Resize(width, height);
+  }
 }
 
 void TImageShow::Animate() {
@@ -318,6 +340,10 @@ void TImageShow::Finish() {
   {
     std::lock_guard lock(styleLock_);
     busy_ = false;
+    if (keepWork_) {
+      spareOld_ = std::move(oldBitmap_);
+      spareNew_ = std::move(newBitmap_);
+    }
     oldBitmap_.reset();
     newBitmap_.reset();
   }

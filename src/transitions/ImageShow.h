@@ -121,6 +121,11 @@ class TImageShow {
   void Execute();
   void Stop();
   void Clear();
+  // Takes the memory a run of a width x height picture needs (the picture, the frame, the old and
+  // new pictures, the background drawn as the old picture) now, and keeps the old and new pictures' memory
+  // from one run to the next, so that no run, the first included, waits for fresh memory. For a control that
+  // runs often at one size (the page turn); the picture and the frame on show do not change.
+  void ReserveRun(int width, int height);
 
   // --- Painting (toolkit-free: into a bitmap of the client size).
   // A paint request for 'area': the fast path of every frame when the area lies inside
@@ -165,6 +170,8 @@ class TImageShow {
 
  private:
   void Prepare();
+  // A spare kept by ReserveRun when no frame still holds it, otherwise a new bitmap.
+  std::shared_ptr<gfx::Bitmap> WorkBitmap(std::shared_ptr<gfx::Bitmap>& spare) const;
   void Animate();
   // One progress step; returns whether the run goes on and how long the step took.
   std::pair<bool, int32_t> Advance(int step);
@@ -226,6 +233,11 @@ class TImageShow {
   // Shared so that a frame being composed keeps its pictures when an event handler stops the run.
   std::shared_ptr<gfx::Bitmap> oldBitmap_;
   std::shared_ptr<gfx::Bitmap> newBitmap_;
+  // With ReserveRun: the old and new pictures' memory between runs.
+  bool keepWork_ = false;
+  std::shared_ptr<gfx::Bitmap> spareOld_;
+  std::shared_ptr<gfx::Bitmap> spareNew_;
+  gfx::Bitmap backgroundPiece_;  // with ReserveRun: the background drawn as the old picture
   mutable std::recursive_mutex styleLock_;
 };
 

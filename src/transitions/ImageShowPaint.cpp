@@ -56,7 +56,10 @@ void TImageShow::RenderBackgroundAsOld() {
   if (!oldBitmap_) return;
   // The old picture is the piece of background the picture will cover, scaled to the picture.
   const gfx::Rect area = pictureRect_;
-  gfx::Bitmap piece(std::max(area.Width(), 0), std::max(area.Height(), 0));
+  gfx::Bitmap scratch;
+  gfx::Bitmap& piece = keepWork_ ? backgroundPiece_ : scratch;
+  piece.Clear();  // all zero, also when the memory held an earlier piece
+  piece.Resize(std::max(area.Width(), 0), std::max(area.Height(), 0));
   PaintBackground(piece, ClientRect(), gfx::Point{-area.left, -area.top});
   gfx::Stretch(*oldBitmap_, 0, 0, sourceRect_.Width(), sourceRect_.Height(), piece, 0, 0, piece.Width(),
                piece.Height());

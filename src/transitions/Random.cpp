@@ -56,8 +56,13 @@ int RandomInt(int n) {
   return Scale(seed, n);
 }
 
-void RandomInts(std::span<int> draws, int n) {
-  // One step depends on the one before; kLanes independent sequences keep the multiplier busy.
+namespace {
+
+// Draws one value per element, the range of element i being rangeOf(i), exactly as that many
+// RandomInt calls would. One step depends on the one before; kLanes independent sequences keep
+// the multiplier busy.
+template <class RangeOf>
+void DrawInLanes(std::span<int> draws, RangeOf rangeOf) {
   constexpr size_t kLanes = 8;
   constexpr Jump kJump = JumpOf(kLanes);
   size_t i = 0;
@@ -66,12 +71,22 @@ void RandomInts(std::span<int> draws, int n) {
     uint32_t s = seed;
     for (uint32_t& lane : lanes) lane = s = NextSeed(s);
     for (; i + kLanes <= draws.size(); i += kLanes) {
-      for (size_t k = 0; k < kLanes; ++k) draws[i + k] = Scale(lanes[k], n);
+      for (size_t k = 0; k < kLanes; ++k) draws[i + k] = Scale(lanes[k], rangeOf(i + k));
       seed = lanes[kLanes - 1];
       for (uint32_t& lane : lanes) lane = lane * kJump.multiplier + kJump.increment;
     }
   }
-  for (; i < draws.size(); ++i) draws[i] = RandomInt(n);
+  for (; i < draws.size(); ++i) draws[i] = RandomInt(rangeOf(i));
+}
+
+}  // namespace
+
+void RandomInts(std::span<int> draws, int n) {
+  DrawInLanes(draws, [n](size_t) { return n; });
+}
+
+void RandomInts(std::span<int> draws, std::span<const int> ranges) {
+  DrawInLanes(draws, [ranges](size_t i) { return ranges[i]; });
 }
 
 }  // namespace transitions

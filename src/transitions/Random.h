@@ -21,6 +21,10 @@ int RandomInt(int n);
 // faster than a call per value (for effects that draw once per pixel).
 void RandomInts(std::span<int> draws, int n);
 
+// The same for a range of its own per draw: draws[k] is what RandomInt(ranges[k]) would give, in
+// order (the two spans have the same length).
+void RandomInts(std::span<int> draws, std::span<const int> ranges);
+
 // Sets the seed for the lifetime of the scope and puts the previous seed back afterwards,
 // also when drawing fails.
 class SeedScope {

@@ -15,8 +15,7 @@ std::string_view StyleName(int style);
 // First match in the order "Custom", 1, 2, ... 171, ignoring letter case; nothing when unknown.
 std::optional<int> StyleByName(std::string_view name);
 
-// The procedure of style 1 .. 171; nullptr for 0, numbers out of range, or a style whose
-// family is not built in yet.
+// The procedure of style 1 .. 171 (every one has its own); nullptr for 0 and numbers out of range.
 EffectProc StyleProcedure(int style);
 
 }  // namespace transitions

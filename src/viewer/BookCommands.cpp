@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include "album/PageBlock.h"
@@ -19,6 +18,7 @@
 #include "viewer/Messages.h"
 #include "viewer/MyPanel.h"
 #include "viewer/SpeedButton.h"
+#include "viewer/StripInput.h"
 #include "viewer/TurnStage.h"
 
 namespace viewer {
@@ -65,9 +65,7 @@ void TfrmMain::BuildCommands() {
   on(btnPreview_, &QAbstractButton::clicked, &TfrmMain::N13Click);
   on(chkAuto_, &QAbstractButton::clicked, &TfrmMain::chkAutoClick);
   on(Timer1_, &QTimer::timeout, &TfrmMain::Timer1Timer);
-  new EventHook(lblAuto_, QEvent::MouseButtonRelease, [this](QEvent* event) {
-    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) RunGuarded([this] { lblAutoClick(); });
-  });
+  new StripInput(lblAuto_, [this] { RunGuarded([this] { lblAutoClick(); }); });
   new EventHook(this, QEvent::WindowActivate, [this](QEvent*) { RunGuarded([this] { FormActivate(); }); });
 }
 
@@ -110,7 +108,7 @@ void TfrmMain::Navigate(book::Command command) {
   const book::NavigationPlan plan = book::PlanNavigation(command, CurrentPage_, PageCount_);
   if (!plan.acts) return;
   // The stage comes down at the end whatever happens, also when a page fails to load.
-  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_);
+  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_, turnSnapshot_);
   TurnStage::HideAtEnd hide(stage);
   if (plan.turns) PrepareTurn();
   ShowPlannedPages(plan);
@@ -128,12 +126,12 @@ void TfrmMain::ShowPlannedPages(const book::NavigationPlan& plan) {
 
 void TfrmMain::PrepareTurn() {
   if (PageRecord_.PageKind != album::kInnerPageKind || TurnImage_ == nullptr) return;
-  TurnStage(pnlPage_, pnlTurnPage_, TurnImage_).Freeze();
+  TurnStage(pnlPage_, pnlTurnPage_, TurnImage_, turnSnapshot_).Freeze();
 }
 
 void TfrmMain::RunTurn(bool back) {
   if (TurnImage_ == nullptr) return;
-  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_);
+  TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_, turnSnapshot_);
   TurnStage::HideAtEnd hide(stage);
   if (PageRecord_.PageKind != album::kInnerPageKind) return;  // to or from a cover: no sound
   // From the front cover the stage was never raised: the sound plays, nothing is animated.
@@ -181,14 +179,21 @@ void TfrmMain::SwitchAutoOff() {
 }
 
 // One spread forward, or off on the back cover. The timer rests during the turn, so that ticks
-// do not pile up behind a slow one, and counts its five seconds again from the turn's end.
+// do not pile up behind a slow one, and counts its five seconds again from the turn's end. A turn
+// that fails switches automatic turning off before its error is shown: the page that failed would
+// fail again at every tick.
 void TfrmMain::AutoTurnTick() {
   if (CurrentPage_ == PageCount_ - 1) {
     SwitchAutoOff();
     return;
   }
   Timer1_->stop();
-  Navigate(book::Command::Next);
+  try {
+    Navigate(book::Command::Next);
+  } catch (...) {
+    SwitchAutoOff();
+    throw;
+  }
   Timer1_->start();
 }
 

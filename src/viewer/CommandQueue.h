@@ -16,6 +16,9 @@ class CommandQueue {
   // Each command runs guarded: an error ends that command only and is reported, the next one runs.
   void Run(Command command);
 
+  // Forgets the commands waiting; the one running goes on to its end.
+  void DropWaiting() { waiting_.clear(); }
+
   bool Busy() const { return busy_; }
 
  private:

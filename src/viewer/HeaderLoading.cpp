@@ -50,10 +50,11 @@ void TfrmMain::StartMusic() {
   } catch (const std::exception&) {
     return;
   }
-  // Played to its end, the music starts again: it loops for the whole run.
+  // Played to its end, the music starts again: it loops for the whole run. Opening the file also
+  // reports "stopped"; that one is no end of the music, which the start below plays once.
   const auto connection =
       connect(MusicPlayer_.get(), &players::MusicPlayer::PlayStateChange, this, [this](int state) {
-        if (state == players::psStopped && MusicPlayer_) MusicPlayer_->Play();
+        if (state == players::psStopped && MusicPlayer_ && musicStarted_) MusicPlayer_->Play();
       });
   try {
     MusicPlayer_->SetUrl(MusicFile_.string());

@@ -22,6 +22,7 @@
 #include "viewer/MyPanel.h"
 #include "viewer/PageCanvas.h"
 #include "viewer/SpeedButton.h"
+#include "viewer/StripInput.h"
 #include "viewer/WindowMover.h"
 
 namespace viewer {
@@ -196,6 +197,8 @@ void TfrmMain::BuildButtonStrip() {
   lblAuto_->setParent(ButtonStrip_);
   lblAuto_->move(lblAuto_->x(), (btnPreview_->height() - lblAuto_->height()) / 2);
 
+  // The strip is no handle of the window: presses on it, also between its controls, stay on it.
+  new StripInput(ButtonStrip_);
   ButtonStrip_->resize(4 * btnMin_->width() + btnMenu_->width() + chkAuto_->width() + lblAuto_->width(),
                        btnMin_->height());
   int left = 0;
@@ -224,7 +227,13 @@ void TfrmMain::btnMinClick() {
   showMinimized();
 }
 
+// Another program asks the viewer to end. A message box open at that moment (one that reports a
+// start or a page that failed) is answered first: its own event loop would keep the program
+// running. Commands still waiting in line are dropped.
 void TfrmMain::CloseViewer() {
+  closeRequested_ = true;
+  commands_.DropWaiting();
+  EndModalWindows();
   btnCloseClick();
 }
 

@@ -67,6 +67,8 @@ class TfrmMain : public QWidget {
 
   // True once the album's block index and header block were read at start.
   bool StartedWithAlbum() const { return startedWithAlbum_; }
+  // True once another program asked the viewer to end (a signal or "ebkview --close").
+  bool CloseRequested() const { return closeRequested_; }
   const std::filesystem::path& AlbumPath() const { return albumPath_; }
 
   void LoadPage(int page, bool left);
@@ -198,6 +200,7 @@ class TfrmMain : public QWidget {
   DesktopMetrics desktop_;
   std::filesystem::path albumPath_;
   bool startedWithAlbum_ = false;
+  bool closeRequested_ = false;
 
   // The album and what was read from it.
   std::optional<album::AlbumSource> AlbumStream_;
@@ -235,6 +238,7 @@ class TfrmMain : public QWidget {
   QLabel* lblAuto_ = nullptr;
   QWidget* pnlTurnPage_ = nullptr;
   pageobjects::TPageImage* TurnImage_ = nullptr;
+  gfx::Bitmap turnSnapshot_;  // the page area drawn for a turn, kept from one turn to the next
   TMyPanel* LeftPagePanel_ = nullptr;
   TMyPanel* RightPagePanel_ = nullptr;
   TMyPanel* LeftTurnPanel_ = nullptr;

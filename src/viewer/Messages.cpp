@@ -1,8 +1,11 @@
 #include "viewer/Messages.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <cstdlib>
 #include <exception>
+#include <iostream>
 
 namespace viewer {
 
@@ -22,11 +25,29 @@ void SetMessageReporter(MessageReporter reporter) {
 void ShowMessage(MessageIcon icon, const QString& text) {
   if (Reporter()) {
     Reporter()(icon, text);
-  } else if (icon == MessageIcon::Warning) {
+    return;
+  }
+  // With EBKVIEW_DEBUG set, a box is announced on standard error as it opens.
+  if (std::getenv("EBKVIEW_DEBUG") != nullptr)
+    std::cerr << "ebkview: message: " << text.toStdString() << std::endl;
+  if (icon == MessageIcon::Warning) {
     QMessageBox::warning(QApplication::activeWindow(), kAppTitle, text);
   } else {
     QMessageBox::critical(QApplication::activeWindow(), kAppTitle, text);
   }
+}
+
+void EndModalWindows() {
+  // Each answered window leaves the modal stack; one that refuses to close ends the loop.
+  while (QWidget* modal = QApplication::activeModalWidget()) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+    if (modal->isVisible()) break;
+  }
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 void RunGuarded(const std::function<void()>& work) {

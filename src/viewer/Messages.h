@@ -16,6 +16,10 @@ using MessageReporter = std::function<void(MessageIcon icon, const QString& text
 void SetMessageReporter(MessageReporter reporter);
 void ShowMessage(MessageIcon icon, const QString& text);
 
+// Ends every modal window on show (message boxes, dialogs) as if it had been answered, and
+// closes an open menu, so that nothing waits for the user once the program is asked to end.
+void EndModalWindows();
+
 // Runs one piece of work of the event loop: an error ends the work, is shown in an error box and
 // the program goes on.
 void RunGuarded(const std::function<void()>& work);

@@ -10,6 +10,7 @@
 #include "viewer/MyPanel.h"
 #include "viewer/PageCanvas.h"
 #include "viewer/SpeedButton.h"
+#include "viewer/TurnStage.h"
 
 namespace viewer {
 
@@ -84,6 +85,8 @@ void TfrmMain::LayoutPages() {
   RightTurnPanel_->move(layout.rightTurnPosition.x, layout.rightTurnPosition.y);
   LeftPagePanel_->setGeometry(ToQRect(layout.leftPagePanel));
   RightPagePanel_->setGeometry(ToQRect(layout.rightPagePanel));
+  // The memory of a turn over the new page area is taken now rather than at the next turn.
+  if (TurnImage_ != nullptr) TurnStage(pnlPage_, pnlTurnPage_, TurnImage_, turnSnapshot_).Reserve();
   // Qt paints the new layout at the next pass of the event loop; events are not run from here, so
   // that no other page change can start inside this one.
   update();

@@ -1,6 +1,7 @@
 #include "viewer/TurnStage.h"
 
 #include <QImage>
+#include <cstdint>
 #include <system_error>
 
 #include "pageobjects/PageImage.h"
@@ -8,8 +9,18 @@
 
 namespace viewer {
 
-TurnStage::TurnStage(QWidget* page, QWidget* stage, pageobjects::TPageImage* image)
-    : page_(page), stage_(stage), image_(image) {}
+TurnStage::TurnStage(QWidget* page, QWidget* stage, pageobjects::TPageImage* image, gfx::Bitmap& snapshot)
+    : page_(page), stage_(stage), image_(image), snapshot_(snapshot) {}
+
+void TurnStage::Reserve() {
+  const int width = page_->width();
+  const int height = page_->height();
+  if (width <= 0 || height <= 0) return;
+  // A bitmap that grows is filled, which makes the system hand over its memory now.
+  if (static_cast<int64_t>(width) * height > static_cast<int64_t>(snapshot_.Width()) * snapshot_.Height())
+    snapshot_.Resize(width, height);
+  image_->ReserveRun(width, height);
+}
 
 void TurnStage::Freeze() {
   stage_->setGeometry(page_->geometry());
@@ -40,8 +51,10 @@ void TurnStage::Hide() {
   if (stage_) stage_->hide();
 }
 
-gfx::Bitmap TurnStage::Snapshot() const {
-  gfx::Bitmap bitmap(image_->width(), image_->height(), gfx::MakePixel(255, 255, 255));
+const gfx::Bitmap& TurnStage::Snapshot() {
+  gfx::Bitmap& bitmap = snapshot_;
+  bitmap.Resize(image_->width(), image_->height());
+  bitmap.Fill(gfx::MakePixel(255, 255, 255));
   if (bitmap.IsEmpty()) return bitmap;
   // Qt's RGB32 has the bitmap's byte order, so the page area is drawn straight into its pixels.
   QImage view(reinterpret_cast<uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),

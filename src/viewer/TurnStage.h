@@ -23,8 +23,13 @@ class TurnStage {
   static constexpr int kBackStyle = 112;
   static constexpr int kForwardStyle = 113;
 
-  // 'page' is the page area, 'stage' its sibling above it, 'image' the control filling the stage.
-  TurnStage(QWidget* page, QWidget* stage, pageobjects::TPageImage* image);
+  // 'page' is the page area, 'stage' its sibling above it, 'image' the control filling the stage;
+  // the pictures of the page area are drawn into 'snapshot', which the window keeps between turns.
+  TurnStage(QWidget* page, QWidget* stage, pageobjects::TPageImage* image, gfx::Bitmap& snapshot);
+
+  // Takes the memory of a turn over the page area as it is now, so that no turn, the first
+  // included, waits for it. Called whenever the book is laid out.
+  void Reserve();
 
   // Covers the page area with a picture of it, shown at once. A failure to make or show the
   // picture is swallowed: the turn then happens in sight.
@@ -49,11 +54,12 @@ class TurnStage {
 
  private:
   // The page area with everything visible on it, in the size of the turn picture.
-  gfx::Bitmap Snapshot() const;
+  const gfx::Bitmap& Snapshot();
 
   QPointer<QWidget> page_;
   QPointer<QWidget> stage_;
   pageobjects::TPageImage* image_;
+  gfx::Bitmap& snapshot_;
 };
 
 // The page-turn sound: started asynchronously unless muted or the file is absent; a sound still

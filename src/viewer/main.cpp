@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
   viewer::ViewerOptions options;
   options.arguments = QApplication::arguments().mid(1);
   viewer::TfrmMain frmMain(std::move(options));
-  // Without an album there is nothing to show: the message has been given, the program ends.
+  // Without an album there is nothing to show: the message has been given, the program ends. A
+  // close request answered while the start's message box was open ends it too.
   if (!frmMain.StartedWithAlbum()) return 1;
+  if (frmMain.CloseRequested()) return 0;
   frmMain.show();
   return QApplication::exec();
 }

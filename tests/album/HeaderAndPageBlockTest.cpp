@@ -41,29 +41,54 @@ TEST(HeaderBlock, ItemsLieBackToBackWithTheirSizes) {
   EXPECT_TRUE(header.HasMusic());
 }
 
-TEST(HeaderBlock, SettingsRecordKeepsEveryField) {
+// Every field of the record at its place in the 556 bytes, each with a value of its own, so
+// that a field written at another field's offset (by the writer and the reader alike) shows.
+TEST(HeaderBlock, SettingsRecordKeepsEveryFieldAtItsOffset) {
   TAlbumSettings settings;
   settings.Reserved0 = -7;
   settings.Reserved4 = 0x01020304;
-  settings.Reserved8 = 9;
+  settings.Reserved8 = 0x0A0B0C0D;
   settings.Reserved12 = 0xAB;
-  settings.AutoTurn = 0;
+  settings.AutoTurn = 0x5C;
   settings.Reserved14 = 0xBEEF;
-  settings.SlideInterval = 12;
+  settings.SlideInterval = 0x00123456;
   settings.ReservedText20 = MakeShortText(test::Cp936("路径"));
-  settings.MarginTop = 1;
-  settings.MarginBottom = 2;
-  settings.MarginLeft = 4;
-  settings.MarginRight = 5;
+  settings.MarginTop = 11;
+  settings.MarginBottom = 22;
+  settings.MarginLeft = 33;
+  settings.MarginRight = -44;
   settings.ReservedText292[0] = 19;
+  settings.ReservedText292[1] = 0x61;
   settings.ReservedText292[255] = 0x77;  // bytes past the length are kept too
-  settings.PageNumberPosition = 2;
-  settings.ShowPageTotal = 0;
+  settings.PageNumberPosition = 0x02030405;
+  settings.ShowPageTotal = 0x7F000001;
   const auto bytes = SerializeSettings(settings);
-  EXPECT_EQ(bytes[13], 0);
-  EXPECT_EQ(bytes[16], 12);
-  EXPECT_EQ(bytes[20], 4);
-  EXPECT_EQ(bytes[548], 2);
+  ASSERT_EQ(bytes.size(), 556u);
+
+  const auto at = [&](size_t offset, size_t size) {
+    int64_t value = 0;
+    for (size_t i = size; i-- > 0;) value = value * 256 + bytes[offset + i];
+    return size == 4 ? static_cast<int64_t>(static_cast<int32_t>(value)) : value;
+  };
+  struct Field {
+    const char* name;
+    size_t offset;
+    size_t size;
+    int64_t value;
+  };
+  const std::string path = test::Cp936("路径");
+  for (const Field& f :
+       {Field{"Reserved0", 0, 4, -7}, Field{"Reserved4", 4, 4, 0x01020304},
+        Field{"Reserved8", 8, 4, 0x0A0B0C0D}, Field{"Reserved12", 12, 1, 0xAB},
+        Field{"AutoTurn", 13, 1, 0x5C}, Field{"Reserved14", 14, 2, 0xBEEF},
+        Field{"SlideInterval", 16, 4, 0x00123456},
+        Field{"ReservedText20 length", 20, 1, static_cast<int64_t>(path.size())},
+        Field{"ReservedText20 first byte", 21, 1, static_cast<uint8_t>(path[0])},
+        Field{"MarginTop", 276, 4, 11}, Field{"MarginBottom", 280, 4, 22}, Field{"MarginLeft", 284, 4, 33},
+        Field{"MarginRight", 288, 4, -44}, Field{"ReservedText292 length", 292, 1, 19},
+        Field{"ReservedText292 text", 293, 1, 0x61}, Field{"ReservedText292 last byte", 547, 1, 0x77},
+        Field{"PageNumberPosition", 548, 4, 0x02030405}, Field{"ShowPageTotal", 552, 4, 0x7F000001}})
+    EXPECT_EQ(at(f.offset, f.size), f.value) << f.name;
   EXPECT_EQ(ParseSettings(bytes), settings);
 }
 

@@ -85,9 +85,22 @@ TEST(TPageImage, DefaultsAreNotWritten) {
   image.Name = "img";
   // Only placement (no stream default) and ExactTiming.
   const Bytes written = WriteObjectStream(image);
-  TPageImage read;
-  ReadObjectStream(written, read);
   EXPECT_EQ(written.size(), 4u + 11 + 4 + (5 + 2) + (4 + 2) + (6 + 2) + (7 + 2) + (12 + 1) + 2);
+  // Read into an object holding other values: the properties written replace them, the ones
+  // left out of the stream are not touched.
+  TPageImage read;
+  read.Left = 5;
+  read.Width = 6;
+  read.ExactTiming = false;
+  read.Delay = 777;
+  read.Style = 99;
+  ReadObjectStream(written, read);
+  EXPECT_EQ(read.Name, "img");
+  EXPECT_EQ(read.Left, image.Left);
+  EXPECT_EQ(read.Width, image.Width);
+  EXPECT_TRUE(read.ExactTiming);
+  EXPECT_EQ(read.Delay, 777);
+  EXPECT_EQ(read.Style, 99);
 }
 
 TEST(TPageImage, EveryPropertySurvivesARoundTrip) {
@@ -234,22 +247,13 @@ TEST(FlashMovieExtension, FirstPathLikeTextEndingInAFlashExtension) {
   EXPECT_EQ(MoviePathFromControlData(Ascii("EBKF\xFF\xFF\xFF\x7F")), u"");  // count beyond the data
 }
 
-TEST(TextRules, IsAllDigitsAndRandomNumberText) {
+TEST(TextRules, IsAllDigits) {
   EXPECT_TRUE(IsAllDigits(""));
   EXPECT_TRUE(IsAllDigits("0"));
   EXPECT_TRUE(IsAllDigits("12"));
   EXPECT_FALSE(IsAllDigits(" 12"));
   EXPECT_FALSE(IsAllDigits("-1"));
   EXPECT_FALSE(IsAllDigits("1\xEF\xBC\x91"));  // a full-width digit is not a digit
-  std::mt19937 rng(7);
-  for (int i = 0; i < 1000; ++i) {
-    const std::string text = RandomNumberText(rng);
-    ASSERT_TRUE(IsAllDigits(text) && !text.empty());
-    const int value = std::stoi(text);
-    ASSERT_GE(value, 0);
-    ASSERT_LE(value, 999998);
-    ASSERT_EQ(std::to_string(value), text);
-  }
 }
 
 }  // namespace

@@ -397,6 +397,40 @@ TEST(ImageShowTest, SecondRunStartsFromTheFrameOnShowOnlyWhenItFits) {
   }
 }
 
+TEST(ImageShowTest, ReservedRunsDrawTheSameFrames) {
+  // One control keeps its run's memory, the other does not; runs of several sizes, from the frame
+  // on show and from the background, must give the same frames on both.
+  TestShow plain, reserved;
+  reserved.ReserveRun(40, 20);
+  EXPECT_TRUE(reserved.Picture().IsEmpty()) << "reserving changes no picture";
+  EXPECT_TRUE(reserved.DisplayBitmap().IsEmpty()) << "reserving changes no frame";
+  const struct {
+    int width;
+    gfx::Pixel color;
+    bool overDraw;
+  } runs[] = {{40, kOldColor, true},
+              {40, kNewColor, true},
+              {30, kOldColor, true},
+              {40, kNewColor, false},
+              {40, kOldColor, true}};
+  std::vector<gfx::Bitmap> frames[2];
+  for (int i = 0; i < 2; ++i) {
+    TestShow& show = i == 0 ? plain : reserved;
+    show.SetBgPicture(Solid(8, 8, kBackColor));
+    show.OnStart = [&frames, i](TImageShow&, const gfx::Bitmap&, gfx::Bitmap& screen) {
+      frames[i].push_back(screen);
+    };
+    show.OnProgress = [&frames, i](TImageShow& s) { frames[i].push_back(s.DisplayBitmap()); };
+    for (const auto& run : runs) {
+      show.SetPicture(Solid(run.width, 20, run.color));
+      show.SetOverDraw(run.overDraw);
+      show.Execute();
+    }
+  }
+  ASSERT_GT(frames[0].size(), 50u);
+  EXPECT_EQ(frames[1], frames[0]);
+}
+
 TEST(ImageShowTest, PictureChangedDuringAManualRunLeavesItsFramesAlone) {
   TestShow show;
   ShowOldThenSetNew(show);

@@ -63,5 +63,21 @@ TEST(RandomTest, BatchDrawsEqualOneCallPerValue) {
     }
 }
 
+TEST(RandomTest, BatchDrawsWithARangeEachEqualOneCallPerValue) {
+  for (size_t length : {0u, 5u, 8u, 21u, 1000u}) {
+    std::vector<int> ranges(length);
+    for (size_t i = 0; i < length; ++i) ranges[i] = static_cast<int>(i % 23) - 1;  // -1, 0, 1 .. 21
+    SeedScope scope(4242);
+    std::vector<int> expected(length);
+    for (size_t i = 0; i < length; ++i) expected[i] = RandomInt(ranges[i]);
+    const uint32_t after = RandomSeed();
+    SetRandomSeed(4242);
+    std::vector<int> batch(length, -1);
+    RandomInts(batch, ranges);
+    EXPECT_EQ(batch, expected) << "length " << length;
+    EXPECT_EQ(RandomSeed(), after) << "length " << length;
+  }
+}
+
 }  // namespace
 }  // namespace transitions

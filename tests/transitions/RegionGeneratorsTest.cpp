@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <vector>
 
@@ -156,6 +157,64 @@ TEST(SpeckleRgnTest, FrontAlonePastTheFullExtentAndVerticalFromTheTop) {
   EXPECT_TRUE(top.Contains(10, 39));
   EXPECT_TRUE(top.Contains(10, 41));  // the nearest block is always there
   EXPECT_FALSE(top.Contains(10, 40 + 30));
+}
+
+// The speckle region as its rules state it: every front and block as a rectangle of a list.
+gfx::Region SpeckleRectangles(int x, int y, int w, int h, int hMode, int vMode) {
+  std::vector<gfx::Rect> rects;
+  const auto pass = [&](int extent, int length, int depth, int mode, bool vertical) {
+    const int z = extent < length ? length / 10 : 0;
+    const int b = std::max(z / 20, 2);
+    const int n = z / b;
+    const int t = (3 * z) / (4 * b);
+    const auto add = [&](int left, int top, int right, int bottom) {
+      rects.push_back(vertical ? gfx::Rect{top, left, bottom, right} : gfx::Rect{left, top, right, bottom});
+    };
+    for (int f = 0; f < depth; f += b / 2) {
+      if (mode == 1) {
+        add(length - extent, f, length, f + b);
+      } else {
+        add(0, f, extent, f + b);
+      }
+      for (int i = n; i >= 1; --i) {
+        const int r = RandomInt(i);
+        if (r > (i <= t ? 1 : 0)) continue;
+        if (mode == 1) {
+          add(length - extent - i * b, f, length - extent - i * b + b, f + b);
+        } else {
+          add(extent + i * b - b, f, extent + i * b, f + b);
+        }
+      }
+    }
+  };
+  if (hMode != 0) pass(x, w, h, hMode, false);
+  if (vMode != 0) pass(y, h, w, vMode, true);
+  return gfx::Region::FromRects(w, h, rects);
+}
+
+TEST(SpeckleRgnTest, SameDrawsAndPixelsAsTheRectangleList) {
+  struct Case {
+    int w, h, x, y, hMode, vMode;
+  };
+  const Case cases[] = {
+      {640, 480, 0, 0, 1, 0},      {640, 480, 320, 0, 1, 0},    {640, 480, 100, 0, 2, 0},
+      {640, 480, 0, 240, 0, 1},    {640, 480, 0, 7, 0, 2},      {640, 480, 640, 480, 1, 0},
+      {640, 480, 0, 480, 0, 2},    {1920, 1080, 900, 0, 1, 0},  {1920, 1080, 0, 500, 0, 1},
+      {1921, 1079, 1500, 0, 2, 0}, {1921, 1079, 0, 1000, 0, 2}, {300, 6, 100, 0, 1, 0},
+      {37, 251, 3, 99, 0, 1},      {251, 37, 99, 3, 2, 0},      {128, 64, 60, 30, 1, 2},
+      {200, 150, 150, 20, 2, 1},   {1, 1, 0, 0, 1, 1},          {64, 64, 700, -5, 2, 3},
+      {0, 30, 5, 5, 1, 0},         {30, 0, 5, 5, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h << " at " << c.x << ", " << c.y << " modes "
+                                      << c.hMode << ", " << c.vMode);
+    SetRandomSeed(2024);
+    const gfx::Region expected = SpeckleRectangles(c.x, c.y, c.w, c.h, c.hMode, c.vMode);
+    const uint32_t after = RandomSeed();
+    SetRandomSeed(2024);
+    EXPECT_EQ(CreateSpeckleRgn(c.x, c.y, c.w, c.h, c.hMode, c.vMode), expected);
+    EXPECT_EQ(RandomSeed(), after);
+  }
 }
 
 TEST(SectorRgnTest, LastArcPointStopsOneStepShortOfTheEnd) {

@@ -51,16 +51,21 @@ TEST(RotationTest, TurnOfZeroLeavesAOnePixelLineOnLargerPictures) {
     }
 }
 
-// The mapping evaluated pixel by pixel, with the 32-bit products and the floor shifts.
+// The low 32 bits of a value, as a signed 32-bit product that wraps would hold them.
+int32_t Low32(int64_t value) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+// The mapping evaluated pixel by pixel, with the 32-bit products (wrapping) and the floor shifts.
 gfx::Bitmap RotatedByDefinition(const gfx::Bitmap& src, gfx::Bitmap dst, int cx, int cy, long double angle) {
   const int32_t sinF = static_cast<int32_t>(std::trunc(65536.0L * std::sin(-angle)));
   const int32_t cosF = static_cast<int32_t>(std::trunc(65536.0L * std::cos(-angle)));
   for (int y = 0; y < dst.Height(); ++y)
     for (int x = 0; x < dst.Width(); ++x) {
-      const int32_t u = x + 1 - cx;
-      const int32_t v = src.Height() - cy - y;
-      const int32_t sx = cx + ((u * cosF - v * sinF) >> 16);
-      const int32_t t = cy + ((u * sinF + v * cosF) >> 16);
+      const int64_t u = x + 1 - cx;
+      const int64_t v = src.Height() - cy - y;
+      const int32_t sx = cx + (Low32(u * cosF - v * sinF) >> 16);
+      const int32_t t = cy + (Low32(u * sinF + v * cosF) >> 16);
       if (sx >= 0 && sx < src.Width() && t >= 0 && t < src.Height())
         dst.Set(x, y, src.At(sx, src.Height() - 1 - t));
     }
@@ -74,8 +79,11 @@ TEST(RotationTest, EveryPixelFollowsTheMapping) {
   const struct { int w, h; } sizes[] = {{41, 35}, {35, 41}, {1, 1}, {2, 7}, {64, 3}};
   for (const auto& size : sizes) {
     const gfx::Bitmap src = Numbered(size.w, size.h);
-    const gfx::Point pivots[] = {{-1, -1},         {-1, size.h},    {size.w, -1},
-                                 {size.w, size.h}, {size.w / 2, 1}, {-50, 70}};
+    // The last pivots lie so far away that the sums take the wrapping path; near angle 0 their
+    // pixels still land inside the picture, elsewhere the sums wrap around.
+    const gfx::Point pivots[] = {{-1, -1},        {-1, size.h}, {size.w, -1},    {size.w, size.h},
+                                 {size.w / 2, 1}, {-50, 70},    {-20000, 20000}, {size.w + 20000, -20000},
+                                 {-40000, 30000}};
     for (const gfx::Point pivot : pivots)
       for (int step = -80; step <= 80; ++step) {
         // Whole twentieths of a half turn (quarter turns give sin or cos of exactly 0), and

@@ -71,5 +71,10 @@ TEST(StyleTableTest, ProceduresOnlyForStyleNumbers) {
   EXPECT_NO_THROW(StyleProcedure(1));
 }
 
+TEST(StyleTableTest, EveryStyleHasAProcedure) {
+  for (int style = 1; style <= kStyleCount; ++style)
+    EXPECT_NE(StyleProcedure(style), nullptr) << style << " " << StyleName(style);
+}
+
 }  // namespace
 }  // namespace transitions

@@ -57,10 +57,19 @@ TEST_F(AutoTurnTest, FirstActivationTurnsThenEveryIntervalUpToTheBackCoverThenSw
   EXPECT_EQ(std::count(timerDuringTurn.begin(), timerDuringTurn.end(), true), 0)
       << "the timer rests during a turn";
 
-  // Later activations change nothing.
+  // Later activations change nothing, also where applying the setting again would turn a page.
+  window->N40Click();
+  const size_t turns = animations_.size();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   window->FormActivate();
   EXPECT_EQ(State(*window), "off");
-  EXPECT_EQ(ViewOf(*window), "back");
+  EXPECT_EQ(ViewOf(*window), Expected("1-2"));
+  EXPECT_EQ(animations_.size(), turns);
 }
 
 TEST_F(AutoTurnTest, FirstActivationAppliesTheSetting) {
@@ -102,10 +111,33 @@ TEST_F(AutoTurnTest, EachControlSwitchesOnWithOneTurnAndOffWithNone) {
 TEST_F(AutoTurnTest, SwitchedOnOnTheBackCoverSwitchesOffAtOnce) {
   auto window = OpenWith(14, 0);
   window->N19Click();
+  std::vector<bool> ticks;  // the check box's changes: on, then off again by the immediate tick
+  QObject::connect(window->chkAuto(), &QCheckBox::toggled, [&](bool on) { ticks.push_back(on); });
   window->mnuAutoClick();
+  EXPECT_EQ(ticks, (std::vector<bool>{true, false}));
   EXPECT_EQ(State(*window), "off");
   EXPECT_EQ(ViewOf(*window), "back");
   EXPECT_TRUE(animations_.empty());
+}
+
+TEST_F(AutoTurnTest, ATurnThatFailsSwitchesOff) {
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  content.pages[5].records.push_back(album::RecordContent{"otImage", {'T', 'P', 'F', '1'}});
+  auto window = Open(content, "auto-broken.ebk");
+  window->mnuAutoClick();  // 1-2 -> 3-4
+  ASSERT_EQ(State(*window), "on");
+  ASSERT_TRUE(messages_.empty());
+  std::vector<std::string> stateAtMessage;
+  viewer::SetMessageReporter([&](viewer::MessageIcon, const QString& text) {
+    messages_.push_back({viewer::MessageIcon::Critical, text});
+    stateAtMessage.push_back(State(*window));
+  });
+  window->Timer1Timer();  // 3-4 -> 5-6: page 5 fails
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("page 5"))) << messages_[0].text.toStdString();
+  EXPECT_EQ(stateAtMessage, std::vector<std::string>{"off"}) << "off before the error is shown";
+  EXPECT_EQ(State(*window), "off");
 }
 
 TEST_F(AutoTurnTest, ManualNavigationLeavesTheTimerAlone) {

@@ -121,6 +121,23 @@ TEST_F(ChromeTest, PressesOnButtonsDoNotMoveTheWindow) {
   EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(ChromeTest, TheStripAndItsCaptionAreNoHandleOfTheWindow) {
+  auto window = Shown();
+  int systemMoves = 0;
+  window->Mover().SetSystemMove([&](QWindow*) { return ++systemMoves, false; });
+  const QPoint start = window->pos();
+  // The caption, and the strip's own pixels below the caption, beside no control.
+  for (const auto& [target, at] : {std::pair<QWidget*, QPoint>{window->lblAuto(), QPoint(20, 5)},
+                                   std::pair<QWidget*, QPoint>{window->ButtonStrip(), QPoint(20, 21)}}) {
+    SCOPED_TRACE(target->metaObject()->className());
+    if (target == window->ButtonStrip()) ASSERT_EQ(target->childAt(at), nullptr) << "no control there";
+    Drag(target, at, QPoint(-100, 200));
+    EXPECT_EQ(systemMoves, 0);
+    EXPECT_EQ(window->pos(), start);
+    EXPECT_FALSE(window->chkAuto()->isChecked()) << "a drag is no click";
+  }
+}
+
 TEST_F(ChromeTest, EdgesResizeTheWindowWhereThePlatformCannot) {
   auto window = Shown();
   const QRect before = window->geometry();

@@ -1,6 +1,8 @@
 // Flash page objects: the movie file in the temporary folder, the stand-in, and object records
 // the viewer skips.
+#include <QMouseEvent>
 #include <QTest>
+#include <tuple>
 
 #include "ViewerFixture.h"
 #include "album/FlashControlData.h"
@@ -8,6 +10,7 @@
 #include "pageobjects/FlashMovie.h"
 #include "pageobjects/PageFlash.h"
 #include "pageobjects/TempFolder.h"
+#include "transitions/Random.h"
 
 namespace viewertest {
 namespace {
@@ -51,9 +54,22 @@ TEST_F(FlashTest, MoviesAreWrittenForTheirFlashAndRemovedWithIt) {
     EXPECT_EQ(flash->geometry(), QRect(50, 60, 200, 150));
     movies.push_back(movie);
   }
-  // A left press on a Flash object moves the window and never follows its link.
-  QTest::mouseClick(window->PageObjects()[1], Qt::LeftButton, {}, QPoint(5, 5));
+  // A left press on a Flash object moves the window and never follows its link, dragged or not.
+  QWidget* linked = window->PageObjects()[1];
+  QTest::mouseClick(linked, Qt::LeftButton, {}, QPoint(5, 5));
   QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(window->CurrentPage(), 2);
+  const QPoint start = window->pos();
+  const QPoint globalOffset = linked->mapToGlobal(QPoint(0, 0));  // the mouse's screen positions stay
+  for (const auto& [type, at, button, held] :
+       {std::tuple{QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+        std::tuple{QEvent::MouseMove, QPoint(35, 25), Qt::NoButton, Qt::MouseButtons(Qt::LeftButton)},
+        std::tuple{QEvent::MouseButtonRelease, QPoint(35, 25), Qt::LeftButton, Qt::MouseButtons()}}) {
+    QMouseEvent event(type, QPointF(at), QPointF(at + globalOffset), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(linked, &event);
+  }
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(window->pos(), start + QPoint(30, 20)) << "the offscreen platform has no move of its own";
   EXPECT_EQ(window->CurrentPage(), 2);
 
   window->GoToPage(3);
@@ -87,6 +103,23 @@ TEST_F(FlashTest, ObjectNamesAreUniqueAmongObjectsOnShow) {
     auto window = Start(WriteAlbum(content, "names.ebk"));
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_TRUE(messages_[0].text.contains(QString::fromUtf8(c.name))) << messages_[0].text.toStdString();
+  }
+}
+
+TEST_F(FlashTest, MovieNumbersAreDrawnFromTheProgramsGenerator) {
+  const transitions::SeedScope seed(4900);
+  const int expected = [] {
+    const transitions::SeedScope same(4900);
+    return transitions::RandomInt(999999);
+  }();
+  EXPECT_EQ(pageobjects::RandomNumberText(), std::to_string(expected));
+  for (int i = 0; i < 1000; ++i) {
+    const std::string text = pageobjects::RandomNumberText();
+    ASSERT_FALSE(text.empty());
+    const int value = std::stoi(text);
+    ASSERT_GE(value, 0);
+    ASSERT_LE(value, 999998);
+    ASSERT_EQ(std::to_string(value), text) << "no sign, no leading zeros";
   }
 }
 

@@ -44,10 +44,11 @@ class MusicTest : public TurnTest {
   }
 };
 
-TEST_F(MusicTest, TheMusicStartsAgainWhenItEnds) {
+TEST_F(MusicTest, TheMusicStartsOnceAndAgainWhenItEnds) {
   auto window = OpenWithMusic(1.0);
   ASSERT_NE(window->MusicPlayer(), nullptr);
   EXPECT_EQ(window->MusicPlayer()->State(), players::psPlaying);
+  EXPECT_EQ(window->MusicPlayer()->Starts(), 1) << "one start at start-up";
   EXPECT_TRUE(window->popProperty().mnuWave->isVisible());
   std::vector<int> states;
   QObject::connect(window->MusicPlayer(), &players::MusicPlayer::PlayStateChange,
@@ -56,11 +57,13 @@ TEST_F(MusicTest, TheMusicStartsAgainWhenItEnds) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return stops() >= 2; }, 10000)) << "played to its end twice";
   // The restart is reported from inside the stop's report, so the two arrive here nested.
   EXPECT_EQ(std::count(states.begin(), states.end(), players::psPlaying), 2);
+  EXPECT_EQ(window->MusicPlayer()->Starts(), 3);
   EXPECT_EQ(window->MusicPlayer()->State(), players::psPlaying);
 }
 
 TEST_F(MusicTest, MuteFromEitherControlPausesAndResumesWhereItWas) {
-  auto window = OpenWithMusic(4.0);
+  constexpr double kLength = 1.0;
+  auto window = OpenWithMusic(kLength);
   ASSERT_NE(window->MusicPlayer(), nullptr);
   QTest::qWait(300);
   EXPECT_EQ(MuteState(*window), "playing");
@@ -69,14 +72,23 @@ TEST_F(MusicTest, MuteFromEitherControlPausesAndResumesWhereItWas) {
   EXPECT_EQ(MuteState(*window), "muted");
   const double pausedAt = window->MusicPlayer()->PositionSeconds();
   EXPECT_GT(pausedAt, 0.0);
-  QTest::qWait(300);
+  ASSERT_LT(pausedAt, kLength);
+  // Wait past the moment the file would have ended had it played on.
+  std::vector<int> reported;
+  const auto connection = QObject::connect(window->MusicPlayer(), &players::MusicPlayer::PlayStateChange,
+                                           [&](int state) { reported.push_back(state); });
+  QTest::qWait(static_cast<int>((kLength - pausedAt) * 1000) + 700);
   EXPECT_EQ(window->MusicPlayer()->PositionSeconds(), pausedAt) << "paused, the music keeps its place";
-  EXPECT_EQ(MuteState(*window), "muted") << "no stop is reported while paused";
+  EXPECT_TRUE(reported.empty()) << "no stop is reported while paused";
+  EXPECT_EQ(MuteState(*window), "muted");
+  EXPECT_EQ(window->MusicPlayer()->Starts(), 1) << "nothing started again";
 
   window->popProperty().mnuWave->trigger();
   EXPECT_EQ(MuteState(*window), "playing");
+  EXPECT_EQ(reported, std::vector<int>{players::psPlaying});
+  EXPECT_EQ(window->MusicPlayer()->Starts(), 1) << "resumed, not started again";
+  QObject::disconnect(connection);
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->MusicPlayer()->PositionSeconds() > pausedAt; }, 5000));
-  EXPECT_LT(window->MusicPlayer()->PositionSeconds(), pausedAt + 2.0) << "resumed, not started again";
 
   window->mnuWaveClick();
   EXPECT_EQ(MuteState(*window), "muted");
