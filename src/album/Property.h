@@ -39,6 +39,9 @@ using PropertyValue = std::variant<std::monostate, int32_t, bool, std::string, s
 
 class StreamObject;
 
+// True when two values are the same (pictures by their stored bytes).
+bool SamePropertyValue(const PropertyValue& a, const PropertyValue& b);
+
 // One stored property of a class: its full dotted name ("Text.FontEffect.Shadow.Blur"), what it
 // holds, how it is assigned and read back, and its stream default (a property equal to its
 // default is not written; no default = always written).
