@@ -36,6 +36,8 @@ MediaExtent MeasureJpeg(std::span<const uint8_t> b) {
     if (at >= b.size()) return Cut(b);
     const uint8_t marker = b[at++];
     if (marker == 0xD9) return {at, true};
+    // A start-of-image marker is the next picture: this one was cut short before it.
+    if (marker == 0xD8) return {at - 2, false};
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
     if (at + 2 > b.size()) return Cut(b);
     const size_t length = (b[at] << 8) | b[at + 1];
@@ -102,7 +104,8 @@ size_t Mp3FrameLength(std::span<const uint8_t> b, size_t at) {
 MediaExtent MeasureMp3(std::span<const uint8_t> b) {
   constexpr int kMinFrames = 3;
   size_t at = 0;
-  if (StartsWith(b, "ID3") && b.size() >= 10) {
+  const bool tagged = StartsWith(b, "ID3");
+  if (tagged && b.size() >= 10) {
     const size_t size = ((b[6] & 0x7F) << 21) | ((b[7] & 0x7F) << 14) | ((b[8] & 0x7F) << 7) | (b[9] & 0x7F);
     at = 10 + size + ((b[5] & 0x10) ? 10 : 0);
     if (at > b.size()) return Cut(b);
@@ -111,7 +114,7 @@ MediaExtent MeasureMp3(std::span<const uint8_t> b) {
   while (true) {
     const size_t length = Mp3FrameLength(b, at);
     if (length == 0) break;
-    if (length > b.size() - at) return frames > 0 ? Cut(b) : MediaExtent{};
+    if (length > b.size() - at) return frames >= kMinFrames || tagged ? Cut(b) : MediaExtent{};
     at += length;
     ++frames;
   }
