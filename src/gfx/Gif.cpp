@@ -2,6 +2,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -95,12 +96,13 @@ Bitmap DecodeGif(std::span<const uint8_t> data) {
   return bitmap;
 }
 
-void GifAnimation::AddFrame(const Bitmap& frame) {
-  if (!frames_.empty() && (frame.Width() != frames_[0].Width() || frame.Height() != frames_[0].Height()))
+void GifAnimation::AddFrame(const Bitmap& frame, int delayCentiseconds) {
+  if (!frames_.empty() &&
+      (frame.Width() != frames_[0].pixels.Width() || frame.Height() != frames_[0].pixels.Height()))
     throw GifError("GIF: every frame must have the size of the first");
   if (frame.IsEmpty() || frame.Width() > 65535 || frame.Height() > 65535)
     throw GifError("GIF: a frame must be 1 to 65535 pixels wide and high");
-  frames_.push_back(frame);
+  frames_.push_back({frame, std::clamp(delayCentiseconds, 0, 65535)});
 }
 
 std::vector<uint8_t> GifAnimation::Encode() const {
@@ -115,7 +117,7 @@ std::vector<uint8_t> GifAnimation::Encode() const {
     throw GifError(std::string("GIF: ") + what + ": " + Reason(code));
   };
   EGifSetGifVersion(gif, true);
-  const int width = frames_[0].Width(), height = frames_[0].Height();
+  const int width = frames_[0].pixels.Width(), height = frames_[0].pixels.Height();
   if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) != GIF_OK) fail("screen");
   // The application extension that makes viewers loop the animation for ever.
   const GifByteType loop[] = {1, 0, 0};
@@ -123,11 +125,11 @@ std::vector<uint8_t> GifAnimation::Encode() const {
       EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") != GIF_OK ||
       EGifPutExtensionBlock(gif, 3, loop) != GIF_OK || EGifPutExtensionTrailer(gif) != GIF_OK)
     fail("loop extension");
-  for (const Bitmap& frame : frames_) {
-    const IndexedFrame indexed = Quantise(frame);
+  for (const Frame& frame : frames_) {
+    const IndexedFrame indexed = Quantise(frame.pixels);
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
-    control.DelayTime = delay_;
+    control.DelayTime = frame.delay;
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&control, extension);

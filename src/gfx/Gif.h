@@ -20,18 +20,20 @@ inline constexpr int64_t kMaxGifPixels = 100'000'000;
 // Throws GifError on corrupt data or a picture over kMaxGifPixels.
 Bitmap DecodeGif(std::span<const uint8_t> data);
 
-// An animated GIF that loops for ever: every frame shown for `delayCentiseconds`, each frame
-// reduced to its own 256-colour palette. All frames must have the size of the first.
+// An animated GIF that loops for ever, each frame reduced to its own 256-colour palette and
+// shown for its own time. All frames must have the size of the first.
 class GifAnimation {
  public:
-  explicit GifAnimation(int delayCentiseconds) : delay_(delayCentiseconds) {}
-  void AddFrame(const Bitmap& frame);
+  void AddFrame(const Bitmap& frame, int delayCentiseconds);
   // The whole file; throws GifError when there are no frames.
   std::vector<uint8_t> Encode() const;
 
  private:
-  int delay_;
-  std::vector<Bitmap> frames_;
+  struct Frame {
+    Bitmap pixels;
+    int delay;
+  };
+  std::vector<Frame> frames_;
 };
 
 }  // namespace gfx
