@@ -90,6 +90,9 @@ void ObjectStreamWriter::WriteWideString(std::u16string_view utf16) {
 
 void ObjectStreamWriter::WriteText(std::string_view cp936, TextForm form) {
   if (IsAscii(cp936)) return WriteString(cp936);
+  // Bytes that are not valid code page 936 would not survive the conversion: they are stored
+  // as they are, in the 8-bit form, so that a text read from an album is written back unchanged.
+  if (Cp936FromUtf8(Utf8FromCp936(cp936)) != cp936) return WriteString(cp936);
   if (form == TextForm::Wide) return WriteWideString(Utf16FromCp936(cp936));
   WriteUtf8String(Utf8FromCp936(cp936));
 }
