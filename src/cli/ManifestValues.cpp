@@ -303,7 +303,7 @@ void PropertyFromJson(album::StreamObject& object, const std::string& key, const
     case PropertyKind::Any:
       return;
   }
-  def->set(object, converted);
+  def->set(object, std::move(converted));
 }
 
 Json PageKindToJson(uint8_t kind) {
