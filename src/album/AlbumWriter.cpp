@@ -132,7 +132,22 @@ void AlbumFileWriter::AddHeader(const HeaderContent& header) {
 
 void AlbumFileWriter::AddPage(const PageContent& page) {
   if (sizes_.empty()) throw std::logic_error("the header block comes before the pages");
-  AddBlock(BuildPageBlock(page));
+  // The same bytes as BuildPageBlock, written part by part: the records, pictures and movies
+  // mostly, are not copied into a block first.
+  const auto record = SerializePageRecord(page.record);
+  std::string subIndex = std::to_string(kPageRecordSize) + "\r\n";
+  for (const auto& item : page.records)
+    subIndex += std::to_string(item.bytes.size()) + "," + item.typeName + "\r\n";
+  std::vector<uint8_t> tail(subIndex.begin(), subIndex.end());
+  AppendInt32(tail, static_cast<int64_t>(subIndex.size()));
+  int64_t size = kPageRecordSize + static_cast<int64_t>(tail.size());
+  Write(record);
+  for (const auto& item : page.records) {
+    Write(item.bytes);
+    size += static_cast<int64_t>(item.bytes.size());
+  }
+  Write(tail);
+  sizes_.push_back(size);
 }
 
 void AlbumFileWriter::Finish() {

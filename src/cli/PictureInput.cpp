@@ -51,8 +51,9 @@ std::vector<uint8_t> JpegFromPictureFile(const std::filesystem::path& path) {
 }
 
 gfx::JpegSize PictureFileSize(const std::filesystem::path& path) {
-  // The frame header of a JPEG comes after its other headers, which hold at most a thumbnail.
-  constexpr size_t kHeaderBytes = 256 * 1024;
+  // The frame header of a JPEG comes after its other headers, which hold at most a thumbnail of
+  // up to 64 KiB; anything else is read whole.
+  constexpr size_t kHeaderBytes = 80 * 1024;
   const std::vector<uint8_t> start = ReadFile(path, kHeaderBytes);
   if (album::DetectMedia(start) == album::MediaKind::Jpeg) {
     try {
