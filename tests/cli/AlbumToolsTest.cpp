@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -628,6 +629,37 @@ TEST_F(AlbumToolsTest, SalvageOfNothingFails) {
   const Result result = Ebk({"salvage", Path("noise.bin").string(), Path("out").string()});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.out.find("nothing recognisable"), std::string::npos);
+}
+
+// ---- A transition as an animation ----
+
+TEST_F(AlbumToolsTest, TransitionGifLoopsFromTheOldPictureToTheNew) {
+  WriteBytes(Path("a.jpg"), Jpeg(64, 48, 1));
+  WriteBytes(Path("b.jpg"), Jpeg(64, 48, 2));
+  const Result result = Ebk({"transition", "--style", "1", "--from", Path("a.jpg").string(), "--to",
+                             Path("b.jpg").string(), "--gif", Path("t.gif").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const Bytes gif = ReadBytes(Path("t.gif"));
+  ASSERT_GT(gif.size(), 6u);
+  EXPECT_EQ(std::string(gif.begin(), gif.begin() + 6), "GIF89a");
+  // One frame delay block per frame: the old picture, 25 frames of a default run.
+  const Bytes frameDelay = {0x21, 0xF9, 0x04};
+  int frames = 0;
+  for (auto at = gif.begin();
+       (at = std::search(at, gif.end(), frameDelay.begin(), frameDelay.end())) != gif.end(); ++at)
+    ++frames;
+  EXPECT_EQ(frames, 26);
+  // The first frame is the old picture, within what 256 colours allow.
+  const gfx::Bitmap first = gfx::DecodeGif(gif), from = gfx::DecodeJpeg(ReadBytes(Path("a.jpg")));
+  ASSERT_EQ(first.Width(), 64);
+  ASSERT_EQ(first.Height(), 48);
+  long difference = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      for (int shift : {0, 8, 16})
+        difference += std::abs(static_cast<int>((first.At(x, y) >> shift) & 0xFF) -
+                               static_cast<int>((from.At(x, y) >> shift) & 0xFF));
+  EXPECT_LT(difference / (64 * 48 * 3), 12);
 }
 
 // ---- Usage ----
