@@ -109,6 +109,15 @@ int main(int argc, char** argv) {
     const album::AlbumContent content = Album(true);
     Save(folder, "seed-page", album::BuildPageBlock(content.pages[1]));
     Save(folder, "seed-cover", album::BuildPageBlock(content.pages[0]));
+  } else if (target == "fuzz_salvage") {
+    // Damaged albums as salvage meets them: cut short, without an index, with a broken one.
+    const Bytes whole = album::BuildAlbum(Album(true));
+    Save(folder, "seed-whole", whole);
+    Save(folder, "seed-cut",
+         Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * 2 / 3)));
+    Bytes broken = whole;
+    broken[broken.size() - 1] = 0x7F;
+    Save(folder, "seed-broken-index", broken);
   } else if (target == "fuzz_object_stream") {
     Save(folder, "seed-image", Selected(0, Image()));
     Save(folder, "seed-label", Selected(1, Label()));

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
-  libturbojpeg0-dev libpng-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
+  libturbojpeg0-dev libpng-dev libgif-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
   qt6-base-dev libsdl2-mixer-dev
   fonts-droid-fallback fonts-noto-cjk fonts-arphic-ukai fonts-liberation2
   dpkg-dev file desktop-file-utils shared-mime-info libxml2-utils man-db lintian

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "album/Limits.h"
 #include "album/ObjectStreamWriter.h"
 
 namespace album {
@@ -94,6 +95,66 @@ void WriteAlbumFile(const std::filesystem::path& path, const AlbumContent& album
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
+AlbumFileWriter::AlbumFileWriter(const std::filesystem::path& path) : path_(path) {
+  file_ = std::fopen(path.c_str(), "wb");
+  if (file_ == nullptr) throw std::runtime_error("cannot write " + path.string());
+}
+
+AlbumFileWriter::~AlbumFileWriter() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void AlbumFileWriter::Write(std::span<const uint8_t> bytes) {
+  if (file_ == nullptr) throw std::logic_error("the album file is already finished");
+  if (static_cast<int64_t>(bytes.size()) > kMaxAlbumSize - written_)
+    throw std::length_error(path_.string() + ": an album file must stay under 2 GiB");
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+    throw std::runtime_error("cannot write " + path_.string());
+  written_ += static_cast<int64_t>(bytes.size());
+}
+
+void AlbumFileWriter::WritePrefix(std::span<const uint8_t> bytes) {
+  if (!sizes_.empty()) throw std::logic_error("the prefix goes before the header block");
+  Write(bytes);
+}
+
+void AlbumFileWriter::AddBlock(const std::vector<uint8_t>& block) {
+  Write(block);
+  sizes_.push_back(static_cast<int64_t>(block.size()));
+}
+
+void AlbumFileWriter::AddHeader(const HeaderContent& header) {
+  if (!sizes_.empty()) throw std::logic_error("the header block comes first");
+  AddBlock(BuildHeaderBlock(header));
+}
+
+void AlbumFileWriter::AddPage(const PageContent& page) {
+  if (sizes_.empty()) throw std::logic_error("the header block comes before the pages");
+  // The same bytes as BuildPageBlock, written part by part: the records, pictures and movies
+  // mostly, are not copied into a block first.
+  const auto record = SerializePageRecord(page.record);
+  std::string subIndex = std::to_string(kPageRecordSize) + "\r\n";
+  for (const auto& item : page.records)
+    subIndex += std::to_string(item.bytes.size()) + "," + item.typeName + "\r\n";
+  std::vector<uint8_t> tail(subIndex.begin(), subIndex.end());
+  AppendInt32(tail, static_cast<int64_t>(subIndex.size()));
+  int64_t size = kPageRecordSize + static_cast<int64_t>(tail.size());
+  Write(record);
+  for (const auto& item : page.records) {
+    Write(item.bytes);
+    size += static_cast<int64_t>(item.bytes.size());
+  }
+  Write(tail);
+  sizes_.push_back(size);
+}
+
+void AlbumFileWriter::Finish() {
+  Write(BuildBlockIndex(sizes_));
+  const bool failed = std::fclose(file_) != 0;
+  file_ = nullptr;
+  if (failed) throw std::runtime_error("cannot write " + path_.string());
 }
 
 }  // namespace album

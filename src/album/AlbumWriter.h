@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -55,5 +56,34 @@ std::vector<uint8_t> BuildBlockIndex(std::span<const int64_t> blockSizes);
 std::vector<uint8_t> BuildAlbum(const AlbumContent& album, std::span<const uint8_t> prefix = {});
 // Writes BuildAlbum's bytes to `path`; raises std::runtime_error when the file cannot be written.
 void WriteAlbumFile(const std::filesystem::path& path, const AlbumContent& album);
+
+// Writes an album to a file one block at a time, so that only one block is held in memory: any
+// bytes that precede the album (a program image), the header block, the page blocks in page
+// order, then Finish() writes the index. The same bytes as BuildAlbum. Raises
+// std::runtime_error when the file cannot be written and std::length_error when the file would
+// reach 2 GiB, which album offsets cannot address.
+class AlbumFileWriter {
+ public:
+  explicit AlbumFileWriter(const std::filesystem::path& path);
+  ~AlbumFileWriter();
+  AlbumFileWriter(const AlbumFileWriter&) = delete;
+  AlbumFileWriter& operator=(const AlbumFileWriter&) = delete;
+
+  void WritePrefix(std::span<const uint8_t> bytes);  // only before the header block
+  void AddHeader(const HeaderContent& header);
+  void AddPage(const PageContent& page);
+  void Finish();  // writes the index and closes the file
+
+  int PageCount() const { return static_cast<int>(sizes_.size()) - 1; }
+
+ private:
+  void Write(std::span<const uint8_t> bytes);
+  void AddBlock(const std::vector<uint8_t>& block);
+
+  std::filesystem::path path_;
+  std::FILE* file_ = nullptr;
+  int64_t written_ = 0;
+  std::vector<int64_t> sizes_;
+};
 
 }  // namespace album

@@ -7,29 +7,6 @@
 #include "album/CodePage.h"
 
 namespace album {
-namespace {
-
-bool SamePicture(const Picture& a, const Picture& b) {
-  if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() == b.IsEmpty();
-  return a.Compressed() == b.Compressed();
-}
-
-bool SameValue(const PropertyValue& a, const PropertyValue& b) {
-  if (a.index() != b.index()) return false;
-  if (const auto* picture = std::get_if<Picture>(&a)) return SamePicture(*picture, std::get<Picture>(b));
-  return std::visit(
-      [&](const auto& left) {
-        using T = std::decay_t<decltype(left)>;
-        if constexpr (std::is_same_v<T, Picture>) {
-          return false;
-        } else {
-          return left == std::get<T>(b);
-        }
-      },
-      a);
-}
-
-}  // namespace
 
 void ObjectStreamWriter::WriteSignature() {
   WriteRawBytes(std::span(reinterpret_cast<const uint8_t*>("TPF0"), 4));
@@ -113,6 +90,9 @@ void ObjectStreamWriter::WriteWideString(std::u16string_view utf16) {
 
 void ObjectStreamWriter::WriteText(std::string_view cp936, TextForm form) {
   if (IsAscii(cp936)) return WriteString(cp936);
+  // Bytes that are not valid code page 936 would not survive the conversion: they are stored
+  // as they are, in the 8-bit form, so that a text read from an album is written back unchanged.
+  if (Cp936FromUtf8(Utf8FromCp936(cp936)) != cp936) return WriteString(cp936);
   if (form == TextForm::Wide) return WriteWideString(Utf16FromCp936(cp936));
   WriteUtf8String(Utf8FromCp936(cp936));
 }
@@ -206,7 +186,7 @@ void ObjectStreamWriter::WriteObject(const StreamObject& object) {
   for (const PropertyDef& def : object.Properties().Defs()) {
     if (!def.get || def.kind == PropertyKind::Any) continue;
     const PropertyValue value = def.get(object);
-    if (def.streamDefault && SameValue(value, *def.streamDefault)) continue;
+    if (def.streamDefault && SamePropertyValue(value, *def.streamDefault)) continue;
     WritePropertyName(def.name);
     WriteValue(def, value);
   }

@@ -37,7 +37,8 @@ class ObjectStreamWriter {
   void WriteLongString(std::string_view bytes);     // tag 12
   void WriteUtf8String(std::string_view utf8);      // tag 20
   void WriteWideString(std::u16string_view utf16);  // tag 18
-  // A code-page-936 text: tag 6/12 when ASCII, else UTF-8 (20) or UTF-16 (18) per `form`.
+  // A code-page-936 text: tag 6/12 when ASCII (or when the bytes are not valid code page 936),
+  // else UTF-8 (20) or UTF-16 (18) per `form`.
   void WriteText(std::string_view cp936, TextForm form);
   void WriteBinary(std::span<const uint8_t> bytes);           // tag 10
   void WriteSet(std::span<const std::string_view> names);     // tag 11

@@ -39,6 +39,9 @@ using PropertyValue = std::variant<std::monostate, int32_t, bool, std::string, s
 
 class StreamObject;
 
+// True when two values are the same (pictures by their stored bytes).
+bool SamePropertyValue(const PropertyValue& a, const PropertyValue& b);
+
 // One stored property of a class: its full dotted name ("Text.FontEffect.Shadow.Blur"), what it
 // holds, how it is assigned and read back, and its stream default (a property equal to its
 // default is not written; no default = always written).
@@ -46,7 +49,8 @@ struct PropertyDef {
   std::string name;
   PropertyKind kind = PropertyKind::Integer;
   std::span<const Ident> idents;  // Enum and Set members; optional names for Integer values
-  std::function<void(StreamObject&, const PropertyValue&)> set;
+  // Takes the value over (a picture is moved, not copied).
+  std::function<void(StreamObject&, PropertyValue&&)> set;
   std::function<PropertyValue(const StreamObject&)> get;  // empty: read, never written
   std::optional<PropertyValue> streamDefault;
   TextForm textForm = TextForm::Utf8;
@@ -91,11 +95,11 @@ PropertyValue ToValue(const T& field) {
   }
 }
 template <class T>
-T FromValue(const PropertyValue& value) {
+T FromValue(PropertyValue&& value) {
   if constexpr (std::is_enum_v<T>) {
     return static_cast<T>(std::get<int32_t>(value));
   } else {
-    return std::get<T>(value);
+    return std::get<T>(std::move(value));
   }
 }
 }  // namespace detail
@@ -118,8 +122,8 @@ PropertyDef FieldProperty(std::string name, PropertyKind kind, Access access,
   def.name = std::move(name);
   def.kind = kind;
   def.idents = idents;
-  def.set = [access](StreamObject& object, const PropertyValue& value) {
-    access(static_cast<Model&>(object)) = detail::FromValue<Field>(value);
+  def.set = [access](StreamObject& object, PropertyValue&& value) {
+    access(static_cast<Model&>(object)) = detail::FromValue<Field>(std::move(value));
   };
   def.get = [access](const StreamObject& object) {
     return detail::ToValue<Field>(access(static_cast<const Model&>(object)));

@@ -1,5 +1,6 @@
 #include "cli/AlbumParts.h"
 
+#include "album/ObjectModels.h"
 #include "album/PageBlock.h"
 #include "album/PageFlash.h"
 #include "album/PageImage.h"
@@ -30,16 +31,7 @@ std::string PageWhere(int page) {
 }
 
 std::unique_ptr<album::PageObjectModel> MakeObjectModel(album::TObjectType type) {
-  switch (type) {
-    case album::TObjectType::otImage:
-      return std::make_unique<album::TPageImage>();
-    case album::TObjectType::otLabel:
-      return std::make_unique<album::TPageLabel>();
-    case album::TObjectType::otFlash:
-      return std::make_unique<album::TPageFlash>();
-    default:
-      return nullptr;
-  }
+  return album::MakeObjectModel(type);
 }
 
 std::vector<NamedPicture> PicturesOf(const album::StreamObject& object) {

@@ -1,5 +1,6 @@
 // `ebk transition`: frames of a transition between two JPEG pictures, as PNG files, drawn by the
 // same control the viewer uses.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "cli/Commands.h"
 #include "gfx/Blit.h"
+#include "gfx/Gif.h"
 #include "gfx/Jpeg.h"
 #include "gfx/Png.h"
 #include "transitions/ImageShow.h"
@@ -33,6 +35,7 @@ struct TransitionOptions {
   std::optional<int> progress;
   std::string output;
   std::string framesDir;
+  std::string gif;
 };
 
 struct FrameSize {
@@ -100,6 +103,26 @@ void PrepareRun(transitions::TImageShow& show, const gfx::Bitmap& from, const gf
   show.Execute();
 }
 
+// The run as an animation that loops: the old picture for a moment, every frame of a default
+// run at the control's frame delay, and the new picture for a moment.
+void WriteGif(transitions::TImageShow& show, const std::string& path) {
+  constexpr int kHoldCentiseconds = 100;
+  const int frameCentiseconds = std::max(1, show.Delay() / 10);
+  gfx::GifAnimation animation;
+  show.SetProgress(0);
+  animation.AddFrame(show.DisplayBitmap(), kHoldCentiseconds);
+  for (int progress = transitions::TImageShow::kDefaultStep; progress <= 100;
+       progress += transitions::TImageShow::kDefaultStep) {
+    show.SetProgress(progress);
+    animation.AddFrame(show.DisplayBitmap(), progress == 100 ? kHoldCentiseconds : frameCentiseconds);
+  }
+  const std::vector<uint8_t> bytes = animation.Encode();
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) throw std::runtime_error("cannot write " + path);
+}
+
 void RunTransition(const TransitionOptions& options) {
   const int style = ParseStyle(options.style);
   const std::optional<FrameSize> requested =
@@ -126,6 +149,7 @@ void RunTransition(const TransitionOptions& options) {
     gfx::WritePng(options.output, show.DisplayBitmap());
     return;
   }
+  if (!options.gif.empty()) return WriteGif(show, options.gif);
   std::filesystem::create_directories(options.framesDir);
   for (int progress = transitions::TImageShow::kDefaultStep; progress <= 100;
        progress += transitions::TImageShow::kDefaultStep) {
@@ -156,12 +180,17 @@ void AddTransitionCommand(CLI::App& app) {
       command->add_option("--frames", options.framesDir,
                           "write every frame of a default run (progress 4, 8, ... 100) into this folder "
                           "as frame_004.png ... frame_100.png");
+  auto* gif = command->add_option("--gif", options.gif,
+                                  "write a default run as an animated GIF that loops (the old picture, "
+                                  "every frame, the new picture)");
   progress->needs(output);
   output->needs(progress);
   progress->excludes(frames);
-  command->callback([frames, progress] {
-    if (frames->count() == 0 && progress->count() == 0)
-      throw CLI::RequiredError("--progress with -o, or --frames");
+  gif->excludes(progress);
+  gif->excludes(frames);
+  command->callback([frames, progress, gif] {
+    if (frames->count() == 0 && progress->count() == 0 && gif->count() == 0)
+      throw CLI::RequiredError("--progress with -o, --frames, or --gif");
     RunTransition(options);
     ExitCode() = 0;
   });

@@ -161,6 +161,8 @@ void TfrmMain::OpenAlbum() {
     if (BlockList_.lines.empty())
       throw std::runtime_error("the file holds no album (its block index is empty)");
     ReadHeaderBlock();
+    if (std::getenv("EBKVIEW_DEBUG") != nullptr)
+      std::cerr << "ebkview: opened " << albumPath_.string() << ", " << PageCount_ << " pages\n";
   } catch (const std::exception& e) {
     if (BlockList_.lines.empty()) AlbumStream_.reset();  // no album: nothing more is read from it
     throw std::runtime_error("无法读取相册 " + albumPath_.string() + "\n" + e.what());

@@ -1,0 +1,87 @@
+// `ebk extract ALBUM DIR`: takes an album apart into a folder of media files and a manifest that
+// `ebk pack` turns back into an equivalent album. Works on any file with an album at its end.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "album/AlbumSource.h"
+#include "album/BlockIndex.h"
+#include "album/HeaderBlock.h"
+#include "album/PageBlock.h"
+#include "cli/AlbumParts.h"
+#include "cli/Commands.h"
+#include "cli/ManifestExport.h"
+#include "cli/Progress.h"
+
+namespace cli {
+
+namespace {
+
+album::HeaderContent ReadHeaderContent(const album::AlbumSource& source, const album::HeaderBlock& header) {
+  album::HeaderContent content;
+  content.settings = header.settings;
+  content.turnSound = album::ReadHeaderItem(source, header, album::kItemTurnSound);
+  content.music = album::ReadHeaderItem(source, header, album::kItemMusic);
+  for (size_t i = 0; i < content.pictures.size(); ++i)
+    content.pictures[i] =
+        album::ReadHeaderItem(source, header, static_cast<album::HeaderItem>(album::kItemCoverPicture + i));
+  return content;
+}
+
+album::PageContent ReadPageContent(const album::AlbumSource& source, const album::PageBlock& block) {
+  album::PageContent content;
+  content.record = block.record;
+  for (const album::ObjectRecord& record : block.records)
+    content.records.push_back({record.typeName, album::ReadObjectRecord(source, record)});
+  return content;
+}
+
+struct ExtractOptions {
+  std::string album;
+  std::string folder;
+};
+
+void RunExtract(const ExtractOptions& options) {
+  const album::AlbumSource source = album::AlbumSource::FromFile(options.album);
+  const album::BlockIndex index = album::ReadBlockIndex(source);
+  const album::HeaderBlock header = album::ReadHeaderBlock(source, index);
+  const OutputFolder folder(options.folder);
+  ManifestExport manifest(folder);
+  manifest.AddHeader(ReadHeaderContent(source, header));
+  Progress progress("extract: pages", index.PageCount);
+  for (int page = 0; page < index.PageCount; ++page) {
+    const album::PageBlock block = album::ReadPageBlock(source, index, page);
+    manifest.AddPage(page, ReadPageContent(source, block), PageWhere(page));
+    progress.Step(page + 1);
+  }
+  const int files = manifest.Finish();
+  std::cout << options.folder << ": " << index.PageCount << " pages, " << files << " files\n";
+}
+
+void AddExtractCommand(CLI::App& app) {
+  static ExtractOptions options;
+  CLI::App* command = app.add_subcommand(
+      "extract",
+      "Take an album apart: skins, sound, music, every picture and Flash movie as files, and a "
+      "manifest.json that `ebk pack` turns back into an equivalent album");
+  command->add_option("ALBUM", options.album, "album file (.ebk, or a program with an album appended)")
+      ->required()
+      ->check(CLI::ExistingFile);
+  command->add_option("DIR", options.folder, "folder to write into (made when missing)")->required();
+  command->callback([] {
+    try {
+      RunExtract(options);
+      ExitCode() = 0;
+    } catch (const std::exception& e) {
+      std::cerr << "ebk extract: " << options.album << ": " << e.what()
+                << "\n(`ebk salvage` recovers what can still be read from a damaged album)\n";
+      ExitCode() = 1;
+    }
+  });
+}
+
+const CommandRegistration registration{50, AddExtractCommand};
+
+}  // namespace
+
+}  // namespace cli

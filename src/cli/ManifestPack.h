@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "album/AlbumWriter.h"
+#include "cli/ManifestValues.h"
+
+namespace cli {
+
+// Writes the album a manifest describes (the form `ebk extract` writes, see ManifestValues.h):
+//
+//   { "settings": {...}, "turnSound": FILE, "music": FILE,
+//     "skins": {"cover": FILE, "back-cover": ..., "left-page", "right-page", "unused", "slide-show"},
+//     "pages": [ {"width": 673, "height": 599, "kind": "inner page",
+//                 "objects": [ {"type": "otImage", "name": "Photo1", "Left": 0, ..., "Picture": FILE},
+//                              {"type": "otFlash", ..., "movie": FILE},
+//                              {"type": "otMovie", "file": FILE} ] } ] }
+//
+// Relative file names are found in `folder`. A missing setting keeps the value a new album has;
+// a missing skin becomes a plain default picture, a skin or medium given as null is left out.
+// Raises ManifestError naming the entry at fault.
+void PackManifest(const Json& manifest, const std::filesystem::path& folder, album::AlbumFileWriter& writer);
+
+// Parses a manifest file; syntax errors name the line and column.
+Json ReadManifestFile(const std::filesystem::path& path);
+
+}  // namespace cli

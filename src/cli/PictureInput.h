@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "gfx/Jpeg.h"
+
+namespace cli {
+
+// Quality of the JPEG pictures made from pictures of other kinds.
+inline constexpr int kPackJpegQuality = 90;
+
+// The picture file as album pictures are stored, JPEG: a JPEG file is kept byte for byte (its
+// header must be readable), PNG, GIF, BMP and PPM pictures are encoded with TurboJPEG.
+// Throws std::runtime_error naming the file.
+std::vector<uint8_t> JpegFromPictureFile(const std::filesystem::path& path);
+
+// The size of the picture in a file, reading as little of it as it can.
+gfx::JpegSize PictureFileSize(const std::filesystem::path& path);
+
+// The whole file; throws std::runtime_error naming it.
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace cli
