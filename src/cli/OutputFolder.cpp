@@ -77,7 +77,12 @@ void OutputFolder::WriteText(std::string_view name, std::string_view text) const
 
 PendingFile::PendingFile(fs::path target) : target_(std::move(target)) {
   const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-  temp_ = folder / ("." + target_.filename().string() + "." + RandomSuffix() + ".part");
+  std::string name = target_.filename().string();
+  name.insert(name.begin(), '.');  // a hidden name while the file is incomplete
+  name += '.';
+  name += RandomSuffix();
+  name += ".part";
+  temp_ = folder / name;
 }
 
 PendingFile::~PendingFile() {
