@@ -8,8 +8,12 @@
 namespace players {
 
 std::string FlashVersionText(uint32_t v) {
-  return std::to_string((v >> 16) & 0xFF) + "." + std::to_string(v >> 24) + "." + std::to_string(v & 0xFF) +
-         "." + std::to_string((v >> 8) & 0xFF);
+  std::string text;
+  for (uint32_t part : {(v >> 16) & 0xFF, v >> 24, v & 0xFF, (v >> 8) & 0xFF}) {
+    if (!text.empty()) text += '.';
+    text += std::to_string(part);
+  }
+  return text;
 }
 
 TCoolFlash::TCoolFlash(QWidget* parent) : TShockwaveFlash(parent) {
