@@ -6,10 +6,13 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   libturbojpeg0-dev libpng-dev libgif-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
-  qt6-base-dev libsdl2-mixer-dev
+  qt6-base-dev qt6-webengine-dev libsdl2-mixer-dev
   fonts-droid-fallback fonts-noto-cjk fonts-arphic-ukai fonts-liberation2
   dpkg-dev file desktop-file-utils shared-mime-info libxml2-utils man-db lintian
 )
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,8 +21,35 @@ done
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+fi
+
+# The Flash movie player: a WebAssembly emulator from the npm registry, pinned to one version and
+# checked against the digest recorded here. Its files go to external/ruffle (not in git), where
+# the build finds them; the viewer serves them to its own web view and nowhere else.
+ruffle_version=0.6.0
+ruffle_integrity=sha512-P2X1zDENBoiLt2ZjPcsUzaDxoR7fVF2e1U/bi7hbIAQEjkykxljSoG8AgbywHvlVVzL9Y5tIZMRqDwIm31jgPA==
+ruffle_dir="$(cd "$(dirname "$0")/.." && pwd)/external/ruffle"
+if [ "$(cat "$ruffle_dir/VERSION" 2>/dev/null)" != "$ruffle_version" ]; then
+  if ! command -v npm >/dev/null; then
+    "${sudo_cmd[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y npm
+  fi
+  echo "Fetching the Flash player @ruffle-rs/ruffle $ruffle_version"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  (cd "$work" && npm pack --silent --json "@ruffle-rs/ruffle@$ruffle_version" >pack.json)
+  got=$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1]))[0].integrity)' "$work/pack.json")
+  if [ "$got" != "$ruffle_integrity" ]; then
+    echo "install-deps: the Flash player package does not match its recorded digest" >&2
+    exit 1
+  fi
+  tar -xzf "$work"/*.tgz -C "$work"
+  rm -rf "$ruffle_dir"
+  mkdir -p "$ruffle_dir"
+  # The scripts and the WebAssembly modules the player loads, its licences and its description;
+  # not the source maps.
+  cp "$work"/package/*.js "$work"/package/*.wasm "$work"/package/LICENSE_* "$work"/package/package.json "$ruffle_dir"/
+  echo "$ruffle_version" >"$ruffle_dir/VERSION"
 fi

@@ -1,7 +1,8 @@
 // Makes the demo album: 14 pages (a titled front cover, an empty back cover, twelve inner pages
-// with one photograph each, some captions, decorated labels and links), the reference settings,
-// a page-turn sound, music and six skin pictures, every medium made by this program.
-// Usage: make_demo_album OUTPUT.ebk
+// with one photograph each, some captions, decorated labels and links, a Flash movie), the
+// reference settings, a page-turn sound, music and six skin pictures, every medium made by this
+// program. Usage: make_demo_album OUTPUT.ebk
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -11,9 +12,12 @@
 #include "DemoMedia.h"
 #include "album/AlbumWriter.h"
 #include "album/CodePage.h"
+#include "album/FlashControlData.h"
+#include "album/PageFlash.h"
 #include "album/PageImage.h"
 #include "album/PageLabel.h"
 #include "gfx/Jpeg.h"
+#include "swf/MovingShapes.h"
 
 namespace {
 
@@ -112,6 +116,21 @@ album::RecordContent CaptionRecord(const Caption& caption) {
   return album::MakeRecord(album::TObjectType::otLabel, label);
 }
 
+// A small Flash movie made by our own writer (coloured shapes that move over a dark blue stage),
+// over the top right corner of one page's photograph.
+constexpr int kFlashPage = 4;
+
+std::array<album::RecordContent, 2> FlashRecords() {
+  album::TPageFlash flash;
+  flash.Name = "PageFlash" + std::to_string(kFlashPage);
+  flash.Left = 413;
+  flash.Top = 58;
+  flash.Width = 200;
+  flash.Height = 150;
+  flash.ControlData = album::MakeFlashControlData(album::FlashControlState{u"D:\\相册素材\\彩色图形.swf"});
+  return album::MakeFlashRecords(flash, swf::MakeMovingShapesMovie(swf::DemoMovieSpec()));
+}
+
 album::PageContent DemoPage(int page) {
   album::PageContent content;
   content.record.PageWidth = kPageWidth;
@@ -125,6 +144,8 @@ album::PageContent DemoPage(int page) {
     content.records.push_back(PhotoRecord(page));
     for (const Caption& caption : kCaptions)
       if (caption.page == page) content.records.push_back(CaptionRecord(caption));
+    if (page == kFlashPage)
+      for (album::RecordContent& record : FlashRecords()) content.records.push_back(std::move(record));
   }
   for (const demo::DecoratedLabel& decorated : demo::DecoratedLabels())
     if (decorated.page == page)

@@ -53,27 +53,43 @@ std::string FlashMovieExtension(std::span<const uint8_t> controlData) {
   return ".swf";
 }
 
-std::vector<uint8_t> MakeFlashControlData(std::u16string_view moviePath) {
+std::vector<uint8_t> MakeFlashControlData(const FlashControlState& state) {
   std::vector<uint8_t> data(kMagic, kMagic + 4);
-  const auto count = static_cast<uint32_t>(moviePath.size());
+  const auto count = static_cast<uint32_t>(state.movie.size());
   for (int i = 0; i < 4; ++i) data.push_back(static_cast<uint8_t>(count >> (8 * i)));
-  for (char16_t unit : moviePath) {
+  for (char16_t unit : state.movie) {
     data.push_back(static_cast<uint8_t>(unit));
     data.push_back(static_cast<uint8_t>(unit >> 8));
   }
+  data.push_back(state.loop ? 1 : 0);
+  data.push_back(static_cast<uint8_t>(state.quality));
   return data;
 }
 
-std::u16string MoviePathFromControlData(std::span<const uint8_t> controlData) {
-  if (controlData.size() < 8 || std::memcmp(controlData.data(), kMagic, 4) != 0) return {};
+std::vector<uint8_t> MakeFlashControlData(std::u16string_view moviePath) {
+  return MakeFlashControlData(FlashControlState{std::u16string(moviePath)});
+}
+
+std::optional<FlashControlState> FlashControlStateFromData(std::span<const uint8_t> controlData) {
+  if (controlData.size() < 8 || std::memcmp(controlData.data(), kMagic, 4) != 0) return std::nullopt;
   const uint32_t count = controlData[4] | (controlData[5] << 8) | (controlData[6] << 16) |
                          (static_cast<uint32_t>(controlData[7]) << 24);
-  if (count > (controlData.size() - 8) / 2) return {};
-  std::u16string path(count, u'\0');
+  if (count > (controlData.size() - 8) / 2) return std::nullopt;
+  FlashControlState state;
+  state.movie.resize(count);
   for (size_t i = 0; i < count; ++i) {
-    path[i] = static_cast<char16_t>(controlData[8 + 2 * i] | (controlData[9 + 2 * i] << 8));
+    state.movie[i] = static_cast<char16_t>(controlData[8 + 2 * i] | (controlData[9 + 2 * i] << 8));
   }
-  return path;
+  const std::span<const uint8_t> rest = controlData.subspan(8 + 2 * size_t{count});
+  if (!rest.empty()) state.loop = rest[0] != 0;
+  if (rest.size() >= 2 && rest[1] <= static_cast<uint8_t>(FlashQuality::AutoHigh))
+    state.quality = static_cast<FlashQuality>(rest[1]);
+  return state;
+}
+
+std::u16string MoviePathFromControlData(std::span<const uint8_t> controlData) {
+  const std::optional<FlashControlState> state = FlashControlStateFromData(controlData);
+  return state ? state->movie : std::u16string();
 }
 
 }  // namespace album

@@ -42,7 +42,11 @@ TPageFlash* PageObjectFactory::LastFlash() const {
 template <class Live, class Model>
 MadeObject PageObjectFactory::MakeLive(QWidget* parent, std::span<const uint8_t> bytes,
                                        const album::NameSet& takenNames, const std::string& context) {
-  auto* live = new Live(parent);
+  Live* live = nullptr;
+  if constexpr (std::is_same_v<Live, TPageFlash>)
+    live = new Live(parent, host_);
+  else
+    live = new Live(parent);
   if (OnCreated) OnCreated(*live);
   if constexpr (std::is_same_v<Live, TPageFlash>) LastFlash_ = live;
 
@@ -55,7 +59,7 @@ MadeObject PageObjectFactory::MakeLive(QWidget* parent, std::span<const uint8_t>
   }
   live->setObjectName(QString::fromStdString(model.Name));
   live->Apply(model);
-  ApplyHintAndCursor(*live, model, linksFollowed_);
+  ApplyHintAndCursor(*live, model, host_ == TPageFlash::Host::Book);
   return MadeObject{live, DesignPlacement{model.Left, model.Top, model.Width, model.Height}};
 }
 

@@ -10,13 +10,13 @@
 #include <string_view>
 
 #include "album/AsciiCase.h"
+#include "pageobjects/PageFlash.h"
 
 class QWidget;
 
 namespace pageobjects {
 
 class PageObject;
-class TPageFlash;
 
 // The placement an object record gives its object, in design pixels of the page.
 struct DesignPlacement {
@@ -42,9 +42,9 @@ class PageObjectFactory {
   explicit PageObjectFactory(std::filesystem::path movieFolder = {}) : movieFolder_(std::move(movieFolder)) {}
 
   void SetMovieFolder(std::filesystem::path folder) { movieFolder_ = std::move(folder); }
-  // Whether the window follows the objects' links when clicked; objects whose links go nowhere
-  // don't show the pointing hand.
-  void SetLinksFollowed(bool followed) { linksFollowed_ = followed; }
+  // The window the objects are made for. The slide show follows no links (so its objects show no
+  // pointing hand), and its Flash objects keep presses to themselves instead of moving a window.
+  void SetHost(TPageFlash::Host host) { host_ = host; }
 
   // Run for every new object as soon as it exists on its parent, before its record is read, so
   // that the window lists and wires it whatever the record holds.
@@ -67,7 +67,7 @@ class PageObjectFactory {
                       const std::string& context);
 
   std::filesystem::path movieFolder_;
-  bool linksFollowed_ = true;
+  TPageFlash::Host host_ = TPageFlash::Host::Book;
   QPointer<TPageFlash> LastFlash_;
 };
 

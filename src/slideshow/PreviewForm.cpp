@@ -64,7 +64,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
   // ends it on whatever it lands, also on controls that keep their mouse input to themselves.
   QApplication::instance()->installEventFilter(this);
   factory_.SetMovieFolder(pageobjects::TempFolder());
-  factory_.SetLinksFollowed(false);  // a click in the show does nothing
+  factory_.SetHost(pageobjects::TPageFlash::Host::SlideShow);
 }
 
 TfrmPreview::~TfrmPreview() {

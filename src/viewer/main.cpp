@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "players/FlashEngine.h"
 #include "viewer/CloseRequest.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
@@ -29,6 +30,7 @@ int SendCloseRequest(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--close") == 0) return SendCloseRequest(argc, argv);
 
+  players::PrepareFlashEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(viewer::kAppTitle);
 

@@ -247,6 +247,35 @@ TEST(FlashMovieExtension, FirstPathLikeTextEndingInAFlashExtension) {
   EXPECT_EQ(MoviePathFromControlData(Ascii("EBKF\xFF\xFF\xFF\x7F")), u"");  // count beyond the data
 }
 
+TEST(FlashControlState, LoopAndQualityFollowThePathWhenPresent) {
+  const FlashControlState stored{u"C:\\m\\a.swf", false, FlashQuality::AutoLow};
+  const std::optional<FlashControlState> read = FlashControlStateFromData(MakeFlashControlData(stored));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->movie, stored.movie);
+  EXPECT_FALSE(read->loop);
+  EXPECT_EQ(read->quality, FlashQuality::AutoLow);
+
+  struct Case {
+    const char* name;
+    Bytes data;
+    bool loop;
+    FlashQuality quality;
+  };
+  const Case cases[] = {
+      {"path only", Cat({Ascii("EBKF"), Bytes{1, 0, 0, 0}, Wide(u"a")}), true, FlashQuality::High},
+      {"loop only", Cat({Ascii("EBKF"), Bytes{1, 0, 0, 0}, Wide(u"a"), Bytes{0}}), false, FlashQuality::High},
+      {"both", Cat({Ascii("EBKF"), Bytes{0, 0, 0, 0}, Bytes{1, 3}}), true, FlashQuality::Best},
+      {"unknown quality", Cat({Ascii("EBKF"), Bytes{0, 0, 0, 0}, Bytes{0, 99}}), false, FlashQuality::High},
+  };
+  for (const Case& c : cases) {
+    const std::optional<FlashControlState> state = FlashControlStateFromData(c.data);
+    ASSERT_TRUE(state) << c.name;
+    EXPECT_EQ(state->loop, c.loop) << c.name;
+    EXPECT_EQ(state->quality, c.quality) << c.name;
+  }
+  EXPECT_FALSE(FlashControlStateFromData(Ascii("not ours at all")));
+}
+
 TEST(TextRules, IsAllDigits) {
   EXPECT_TRUE(IsAllDigits(""));
   EXPECT_TRUE(IsAllDigits("0"));

@@ -7,6 +7,7 @@
 #include "album/CodePage.h"
 #include "gfx/Jpeg.h"
 #include "pageobjects/PageObject.h"
+#include "players/FlashEngine.h"
 
 namespace viewertest {
 
@@ -28,6 +29,7 @@ std::filesystem::path TestDirectory() {
     setenv("TMPDIR", dir.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    players::PrepareFlashEngine();
     static int argc = 1;
     static char name[] = "tests_viewer";
     static char* argv[] = {name, nullptr};

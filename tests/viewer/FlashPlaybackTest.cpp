@@ -1,0 +1,174 @@
+// A Flash movie made by our own writer plays in the book, and the movie sees the mouse's moves
+// but not its presses, the right button or the keys. The engine takes seconds to start and to
+// compile the emulator, so one window serves every check.
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "FlashFixture.h"
+#include "ViewerFixture.h"
+#include "pageobjects/PageFlash.h"
+#include "players/CoolFlash.h"
+#include "players/FlashEngine.h"
+#include "players/FlashPlayerFiles.h"
+#include "swf/MovingShapes.h"
+#include "viewer/ContextMenu.h"
+#include "viewer/EventHook.h"
+
+#ifdef EBK_HAVE_WEBENGINE
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#endif
+
+namespace viewertest {
+namespace {
+
+#ifdef EBK_HAVE_WEBENGINE
+
+using PlayerState = players::TShockwaveFlash::PlayerState;
+
+// The engine's first start, then the emulator's compile, on a busy machine.
+constexpr int kStartLimitMs = 120000;
+
+// Pixels of the picture within `tolerance` of the colour, per channel.
+int CountNear(const QImage& image, swf::Rgb colour, int tolerance = 12) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.r) <= tolerance && std::abs(c.green() - colour.g) <= tolerance &&
+          std::abs(c.blue() - colour.b) <= tolerance)
+        ++count;
+    }
+  return count;
+}
+
+// Runs a script in the page and waits for its value.
+QVariant Evaluate(QWebEngineView* view, const QString& script) {
+  QVariant result;
+  bool done = false;
+  view->page()->runJavaScript(script, [&](const QVariant& value) {
+    result = value;
+    done = true;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << script.toStdString();
+  return result;
+}
+
+// How many events of each kind the page has seen since the counters were set up.
+int PageEvents(QWebEngineView* view, const char* type) {
+  return Evaluate(view, QStringLiteral("window.seen['%1'] || 0").arg(QLatin1String(type))).toInt();
+}
+
+class FlashPlaybackTest : public ViewerTest {};
+
+TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
+  ASSERT_FALSE(players::FlashPlayerFolder().empty()) << "no Flash player files: run scripts/install-deps.sh";
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;  // the book stays on the movie's page
+  for (const auto& r : FlashRecords("Movie", {u"C:\\movies\\shapes.swf"},
+                                    swf::MakeMovingShapesMovie(swf::DemoMovieSpec()), "5"))
+    content.pages[1].records.push_back(r);
+  auto window = Start(WriteAlbum(content, "playing.ebk"));
+  window->show();
+  auto* object = qobject_cast<pageobjects::TPageFlash*>(window->PageObjects().at(1));
+  ASSERT_NE(object, nullptr);
+  players::TCoolFlash* flash = object->Flash();
+  EXPECT_EQ(flash->State(), PlayerState::Starting);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flash->State() != PlayerState::Starting; }, kStartLimitMs));
+  ASSERT_EQ(flash->State(), PlayerState::Playing);
+  auto* view = qobject_cast<QWebEngineView*>(flash->PlayerView());
+  ASSERT_NE(view, nullptr);
+  QWidget* input = view->focusProxy();
+  ASSERT_NE(input, nullptr);
+
+  {
+    SCOPED_TRACE("the movie's colours show and change from frame to frame");
+    // The first frame may reach the screen a little after the player says it is drawn.
+    QImage first;
+    const auto showsTheMovie = [&] {
+      first = object->grab().toImage();
+      const int area = first.width() * first.height();
+      return CountNear(first, swf::kDemoBackground) > area / 4 &&
+             CountNear(first, swf::kDemoRed) > area / 40 && CountNear(first, swf::kDemoYellow) > area / 80 &&
+             CountNear(first, swf::kDemoGreen) > area / 80;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(showsTheMovie, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return object->grab().toImage() != first; }, 10000));
+  }
+
+  Evaluate(view,
+           QStringLiteral(
+               "window.seen = {};"
+               "for (const type of ['pointermove', 'mousemove', 'pointerdown', 'mousedown', 'mouseup',"
+               "    'dblclick', 'contextmenu', 'keydown', 'keyup', 'wheel'])"
+               "  window.addEventListener(type, () => { window.seen[type] = (window.seen[type] || 0) + 1; },"
+               "                          true);"
+               "true"));
+  const QPoint middle(input->width() / 2, input->height() / 2);
+  {
+    SCOPED_TRACE("mouse moves reach the movie");
+    for (int step = 0; step < 5; ++step) QTest::mouseMove(input, middle + QPoint(step * 3, step));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PageEvents(view, "mousemove") > 0; }, 10000));
+  }
+  {
+    SCOPED_TRACE("a left press moves the window and never follows the link");
+    const QPoint start = window->pos();
+    const QPoint globalOffset = input->mapToGlobal(QPoint(0, 0));
+    for (auto [type, at, button, held] :
+         {std::tuple{QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton},
+          std::tuple{QEvent::MouseMove, middle + QPoint(10, 4), Qt::NoButton, Qt::LeftButton},
+          std::tuple{QEvent::MouseMove, middle + QPoint(20, 8), Qt::NoButton, Qt::LeftButton},
+          std::tuple{QEvent::MouseButtonRelease, middle + QPoint(20, 8), Qt::LeftButton, Qt::NoButton}}) {
+      QMouseEvent event(type, QPointF(at), QPointF(at + globalOffset), button, Qt::MouseButtons(held), {});
+      QCoreApplication::sendEvent(input, &event);
+    }
+    EXPECT_EQ(window->pos(), start + QPoint(20, 8));
+    QTest::mouseClick(input, Qt::LeftButton, {}, middle);
+    RunPostedEvents();
+    EXPECT_EQ(window->CurrentPage(), 2);
+  }
+  {
+    SCOPED_TRACE("a double-click is the object's, not the movie's");
+    int doubleClicks = 0;
+    viewer::EventHook hook(object, QEvent::MouseButtonDblClick, [&](QEvent*) { ++doubleClicks; });
+    QTest::mouseDClick(input, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(doubleClicks, 1);
+  }
+  {
+    SCOPED_TRACE("the right button opens no menu");
+    QTest::mouseClick(input, Qt::RightButton, {}, middle);
+    QTest::qWait(200);
+    EXPECT_FALSE(window->popProperty().popProperty()->isVisible());
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_EQ(popup, nullptr);
+  }
+  {
+    SCOPED_TRACE("keys do not reach the movie");
+    input->setFocus();
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Left}) QTest::keyClick(input, key);
+  }
+  // Everything sent so far has had its time to arrive.
+  QTest::qWait(300);
+  for (const char* type :
+       {"pointerdown", "mousedown", "mouseup", "dblclick", "contextmenu", "keydown", "keyup"})
+    EXPECT_EQ(PageEvents(view, type), 0) << type;
+
+  {
+    SCOPED_TRACE("the window's keys still work while the movie has the focus");
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_PageDown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->CurrentPage() == 4; }, 10000));
+  }
+}
+
+#else
+
+TEST(FlashPlaybackTest, NeedsTheWebEngine) {
+  GTEST_SKIP() << "built without Qt WebEngine: Flash objects show their stand-in";
+}
+
+#endif
+
+}  // namespace
+}  // namespace viewertest
