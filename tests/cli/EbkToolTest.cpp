@@ -151,8 +151,10 @@ TEST(EbkInfo, DemoPagesHaveTheirSizesKindsAndObjects) {
     EXPECT_EQ((std::vector<int>{image["left"], image["top"], image["width"], image["height"]}),
               (std::vector<int>{0, 38, 633, 474}));
     EXPECT_EQ(image["picture"]["width"], 633);
-    for (const Json& object : p["objects"])
-      if (!object["url"].get<std::string>().empty()) links.insert(object["url"].get<std::string>());
+    for (const Json& object : p["objects"]) {  // a Flash stream record has no link
+      const std::string url = object.value("url", "");
+      if (!url.empty()) links.insert(url);
+    }
   }
   EXPECT_TRUE(links.count("5")) << "a page link";
   EXPECT_TRUE(links.count("https://example.org/")) << "a web link";
