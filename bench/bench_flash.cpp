@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     const double loaded = clock.nsecsElapsed() / 1e6;
-    QTest::qWaitFor(
+    // A player that never starts is reported below by its state.
+    [[maybe_unused]] const bool started = QTest::qWaitFor(
         [&] { return flash->Flash()->State() != players::TShockwaveFlash::PlayerState::Starting; },
         kStartLimitMs);
     const double firstFrame = clock.nsecsElapsed() / 1e6;

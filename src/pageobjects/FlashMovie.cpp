@@ -31,7 +31,10 @@ std::string SafeMovieExtension(const std::string& moviePath) {
 
 std::filesystem::path WriteFlashMovie(const std::filesystem::path& folder, const std::string& extension,
                                       std::span<const uint8_t> movie) {
-  return WriteFileInFolder(folder, "F" + RandomNumberText() + SafeMovieExtension(extension), movie);
+  std::string name = "F";
+  name += RandomNumberText();
+  name += SafeMovieExtension(extension);
+  return WriteFileInFolder(folder, name, movie);
 }
 
 }  // namespace pageobjects

@@ -119,9 +119,9 @@ TEST(HeaderBlock, LongerSettingsItemIsReadAsItsFirst556Bytes) {
   TAlbumSettings settings;
   settings.SlideInterval = 9;
   const auto record = SerializeSettings(settings);
-  std::vector<uint8_t> items(record.begin(), record.end());
-  items.insert(items.end(), 4, 0xCC);  // 560 bytes
-  items.push_back(0x11);               // a one-byte sound
+  std::vector<uint8_t> items(561, 0xCC);  // 560 bytes of settings item
+  std::copy(record.begin(), record.end(), items.begin());
+  items.back() = 0x11;  // a one-byte sound
   const auto file = AlbumWithHeader(items, "560\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\r\n");
   const auto album = Open(file);
   const auto header = ReadHeaderBlock(album.source, album.index);

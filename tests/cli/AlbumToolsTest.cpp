@@ -159,7 +159,9 @@ void ExpectEquivalent(const fs::path& expectedPath, const fs::path& actualPath) 
     for (size_t r = 0; r < a.records.size(); ++r) {
       const auto type = album::ObjectTypeFromName(a.records[r].typeName);
       EXPECT_EQ(type, album::ObjectTypeFromName(b.records[r].typeName)) << "page " << page << " record " << r;
-      if (!type) EXPECT_EQ(a.records[r].typeName, b.records[r].typeName);
+      if (!type) {
+        EXPECT_EQ(a.records[r].typeName, b.records[r].typeName);
+      }
       const Bytes bytesA = album::ReadObjectRecord(expected.source, a.records[r]);
       const Bytes bytesB = album::ReadObjectRecord(actual.source, b.records[r]);
       auto modelA = type ? album::MakeObjectModel(*type) : nullptr;
@@ -331,7 +333,9 @@ TEST_F(AlbumToolsTest, ExtractThenPackGivesTheSameAlbum) {
     const Result pack = Ebk({"pack", (folder / "manifest.json").string(), "-o", rebuilt.string()});
     ASSERT_EQ(pack.exitCode, 0) << pack.err;
     ExpectEquivalent(original, rebuilt);
-    if (original == DemoAlbum()) EXPECT_EQ(ReadBytes(original), ReadBytes(rebuilt));
+    if (original == DemoAlbum()) {
+      EXPECT_EQ(ReadBytes(original), ReadBytes(rebuilt));
+    }
   }
   // The file names are the tool's own, with extensions checked against the bytes.
   const fs::path folder = Path("fixture-parts");
@@ -590,14 +594,15 @@ TEST_F(AlbumToolsTest, SalvageOfACutAlbumRecoversItsPictures) {
     EXPECT_TRUE(fs::is_regular_file(folder / "report.txt"));
 
     // Every picture whose page lies wholly before the cut comes back whole, in its page.
-    std::set<Bytes> recovered;
+    std::vector<Bytes> recovered;
     for (const auto& entry : fs::directory_iterator(folder))
-      if (entry.path().extension() == ".jpg") recovered.insert(ReadBytes(entry.path()));
+      if (entry.path().extension() == ".jpg") recovered.push_back(ReadBytes(entry.path()));
     size_t expected = 0;
     for (size_t i = 0; i < demo.pictures.size(); ++i) {
       if (demo.pageEnds[i] > static_cast<int64_t>(cut)) continue;
       ++expected;
-      EXPECT_TRUE(recovered.count(demo.pictures[i])) << "page " << i + 1 << ", cut at " << cut;
+      EXPECT_NE(std::find(recovered.begin(), recovered.end(), demo.pictures[i]), recovered.end())
+          << "page " << i + 1 << ", cut at " << cut;
     }
     // Only the back cover and the index are cut off the last one.
     EXPECT_GE(expected, fraction > 0.99 ? demo.pictures.size() : 2u) << "cut at " << cut;

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -322,7 +322,9 @@ TEST(Ebk, HelpListsCommandsThatRun) {
   // The summary line promises no command that is not there.
   const std::string summary = help.out.substr(0, help.out.find('\n'));
   for (const char* verb : {"extract", "pack", "render", "salvage"})
-    if (!commands.count(verb)) EXPECT_EQ(summary.find(verb), std::string::npos) << verb << " in: " << summary;
+    if (!commands.count(verb)) {
+      EXPECT_EQ(summary.find(verb), std::string::npos) << verb << " in: " << summary;
+    }
 }
 
 TEST(Ebk, UsageErrorsExitWithTwoAndHelpWithZero) {

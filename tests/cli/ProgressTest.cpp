@@ -31,7 +31,7 @@ TEST(Progress, ClearLetsOtherOutputThroughAndTheNextStepRedraws) {
   progress.Step(10);
   terminal.str("");
   progress.Clear();
-  EXPECT_EQ(terminal.str(), "\r" + std::string(11, ' ') + "\r");
+  EXPECT_EQ(terminal.str(), std::string("\r") + std::string(11, ' ') + "\r");
   terminal.str("");
   progress.Step(10);
   EXPECT_EQ(terminal.str(), "\rx: 10 of 10");

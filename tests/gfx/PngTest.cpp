@@ -9,7 +9,7 @@ namespace gfx {
 namespace {
 
 TEST(PngTest, RoundTripKeepsEveryColourOnOddSizes) {
-  for (const auto [w, h] : {std::pair{1, 1}, std::pair{35, 39}, std::pair{41, 3}}) {
+  for (const auto& [w, h] : {std::pair{1, 1}, std::pair{35, 39}, std::pair{41, 3}}) {
     Bitmap bitmap(w, h);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) bitmap.Set(x, y, MakePixel(x * 7, y * 5, (x + y) * 3));

@@ -70,9 +70,10 @@ TEST(SwfWriter, HeaderStageRateFramesAndTags) {
       at += 4;
     }
     codes.push_back(head >> 6);
-    if (codes.size() == 1)
+    if (codes.size() == 1) {
       EXPECT_EQ(Bytes(movie.begin() + static_cast<long>(at), movie.begin() + static_cast<long>(at) + 3),
                 (Bytes{swf::kDemoBackground.r, swf::kDemoBackground.g, swf::kDemoBackground.b}));
+    }
     at += length;
   }
   EXPECT_EQ(at, movie.size()) << "the tags fill the file exactly";

@@ -130,7 +130,9 @@ TEST_F(ChromeTest, TheStripAndItsCaptionAreNoHandleOfTheWindow) {
   for (const auto& [target, at] : {std::pair<QWidget*, QPoint>{window->lblAuto(), QPoint(20, 5)},
                                    std::pair<QWidget*, QPoint>{window->ButtonStrip(), QPoint(20, 21)}}) {
     SCOPED_TRACE(target->metaObject()->className());
-    if (target == window->ButtonStrip()) ASSERT_EQ(target->childAt(at), nullptr) << "no control there";
+    if (target == window->ButtonStrip()) {
+      ASSERT_EQ(target->childAt(at), nullptr) << "no control there";
+    }
     Drag(target, at, QPoint(-100, 200));
     EXPECT_EQ(systemMoves, 0);
     EXPECT_EQ(window->pos(), start);
