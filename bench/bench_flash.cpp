@@ -58,7 +58,7 @@ std::filesystem::path WriteBenchAlbum() {
       flash.Width = 400;
       flash.Height = 300;
       flash.ControlData = album::MakeFlashControlData(u"C:\\movies\\shapes.swf");
-      for (auto& record : album::MakeFlashRecords(flash, swf::MakeMovingShapesMovie(swf::DemoMovieSpec())))
+      for (auto& record : album::MakeFlashRecords(flash, swf::MakeMovingShapesMovie(swf::DemoMoviePlan())))
         pageContent.records.push_back(std::move(record));
     }
     content.pages.push_back(std::move(pageContent));

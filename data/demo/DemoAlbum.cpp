@@ -128,7 +128,7 @@ std::array<album::RecordContent, 2> FlashRecords() {
   flash.Width = 200;
   flash.Height = 150;
   flash.ControlData = album::MakeFlashControlData(album::FlashControlState{u"D:\\相册素材\\彩色图形.swf"});
-  return album::MakeFlashRecords(flash, swf::MakeMovingShapesMovie(swf::DemoMovieSpec()));
+  return album::MakeFlashRecords(flash, swf::MakeMovingShapesMovie(swf::DemoMoviePlan()));
 }
 
 album::PageContent DemoPage(int page) {

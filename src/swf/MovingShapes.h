@@ -16,7 +16,7 @@ struct MovingShape {
   double turn = 0;
 };
 
-struct MovingShapesSpec {
+struct MovingShapesPlan {
   int width = 0, height = 0;
   int framesPerSecond = 12;
   int frames = 24;  // one run; the player repeats it
@@ -24,12 +24,12 @@ struct MovingShapesSpec {
   std::vector<MovingShape> shapes;  // the first lies lowest
 };
 
-std::vector<uint8_t> MakeMovingShapesMovie(const MovingShapesSpec& spec);
+std::vector<uint8_t> MakeMovingShapesMovie(const MovingShapesPlan& plan);
 
 // The movie of the demo album and the tests: a dark blue stage 200 x 150 with a red square
 // that crosses it, a yellow triangle that turns while it falls and rises, and a green bar.
 // Every frame differs from the ones beside it.
-MovingShapesSpec DemoMovieSpec();
+MovingShapesPlan DemoMoviePlan();
 inline constexpr Rgb kDemoBackground{20, 40, 120};
 inline constexpr Rgb kDemoRed{230, 30, 40};
 inline constexpr Rgb kDemoYellow{250, 210, 40};

@@ -44,7 +44,7 @@ TEST(BitWriter, SignedAndUnsignedWidths) {
 }
 
 TEST(SwfWriter, HeaderStageRateFramesAndTags) {
-  const Bytes movie = swf::MakeMovingShapesMovie(swf::DemoMovieSpec());
+  const Bytes movie = swf::MakeMovingShapesMovie(swf::DemoMoviePlan());
   ASSERT_GT(movie.size(), 30u);
   EXPECT_EQ(Bytes(movie.begin(), movie.begin() + 3), (Bytes{'F', 'W', 'S'}));
   EXPECT_EQ(U32(movie, 4), movie.size()) << "the header holds the whole file's length";

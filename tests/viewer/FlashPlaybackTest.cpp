@@ -67,7 +67,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;  // the book stays on the movie's page
   for (const auto& r : FlashRecords("Movie", {u"C:\\movies\\shapes.swf"},
-                                    swf::MakeMovingShapesMovie(swf::DemoMovieSpec()), "5"))
+                                    swf::MakeMovingShapesMovie(swf::DemoMoviePlan()), "5"))
     content.pages[1].records.push_back(r);
   auto window = Start(WriteAlbum(content, "playing.ebk"));
   window->show();

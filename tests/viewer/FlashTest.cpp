@@ -203,7 +203,7 @@ TEST_F(FlashTest, ControlDataRestoresMovieLoopAndQuality) {
 }
 
 TEST_F(FlashTest, WithoutAPlayerTheStandInNamesTheStoredMovie) {
-  const std::vector<uint8_t> movie = swf::MakeMovingShapesMovie(swf::DemoMovieSpec());
+  const std::vector<uint8_t> movie = swf::MakeMovingShapesMovie(swf::DemoMoviePlan());
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
