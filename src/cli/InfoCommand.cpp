@@ -19,6 +19,7 @@
 #include "album/PageLabel.h"
 #include "cli/AlbumParts.h"
 #include "cli/Commands.h"
+#include "cli/ManifestValues.h"
 #include "gfx/JpegFrame.h"
 
 namespace cli {
@@ -32,20 +33,6 @@ std::string Utf8(const std::string& cp936) {
 }
 
 const char* const kPageNumberPositions[] = {"top outer", "top centre", "bottom outer", "bottom centre"};
-
-Json DescribeSettings(const album::TAlbumSettings& s) {
-  return Json{{"AutoTurn", s.AutoTurn},
-              {"SlideInterval", s.SlideInterval},
-              {"MarginTop", s.MarginTop},
-              {"MarginBottom", s.MarginBottom},
-              {"MarginLeft", s.MarginLeft},
-              {"MarginRight", s.MarginRight},
-              {"PageNumberPosition", s.PageNumberPosition},
-              {"ShowPageTotal", s.ShowPageTotal},
-              {"reserved", {s.Reserved0, s.Reserved4, s.Reserved8, s.Reserved12}},
-              {"reservedTexts",
-               {Utf8(album::ShortText(s.ReservedText20)), Utf8(album::ShortText(s.ReservedText292))}}};
-}
 
 Json DescribeMedia(const album::AlbumSource& source, const album::HeaderBlock& header) {
   Json media = Json::array();
@@ -157,7 +144,7 @@ Json DescribeAlbum(const std::filesystem::path& path) {
             {"blockSizes", index.sizes},      {"pageCount", index.PageCount}};
   try {
     const album::HeaderBlock header = album::ReadHeaderBlock(source, index);
-    info["settings"] = DescribeSettings(header.settings);
+    info["settings"] = SettingsToJson(header.settings);  // as a manifest names them
     info["media"] = DescribeMedia(source, header);
   } catch (const std::exception& e) {
     info["headerError"] = e.what();

@@ -109,7 +109,7 @@ TEST(EbkInfo, DescribesTheDemoAlbumAsJson) {
   EXPECT_EQ(settings["SlideInterval"], 5);
   EXPECT_EQ(settings["PageNumberPosition"], 3);
   EXPECT_EQ(settings["ShowPageTotal"], 1);
-  EXPECT_EQ(settings["reserved"], Json::parse("[2, 0, 0, 1]"));
+  EXPECT_EQ(settings["reserved"], Json::parse("[2, 0, 0, 1, 0]"));
   for (const char* margin : {"MarginTop", "MarginBottom", "MarginLeft", "MarginRight"})
     EXPECT_EQ(settings[margin], 3);
 
