@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/JpegFrame.h"
+
 namespace album {
 namespace {
 
@@ -31,23 +33,24 @@ MediaExtent MeasureJpeg(std::span<const uint8_t> b) {
   size_t at = 2;
   while (true) {
     if (at >= b.size()) return Cut(b);
-    if (b[at] != 0xFF) return {at, false};  // the structure ends here: keep what made sense
-    while (at < b.size() && b[at] == 0xFF) ++at;
+    if (b[at] != gfx::kJpegMarkerPrefix) return {at, false};  // the structure ends here: keep what made sense
+    while (at < b.size() && b[at] == gfx::kJpegMarkerPrefix) ++at;
     if (at >= b.size()) return Cut(b);
     const uint8_t marker = b[at++];
-    if (marker == 0xD9) return {at, true};
+    if (marker == gfx::kJpegEndOfImage) return {at, true};
     // A start-of-image marker is the next picture: this one was cut short before it.
-    if (marker == 0xD8) return {at - 2, false};
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+    if (marker == gfx::kJpegStartOfImage) return {at - 2, false};
+    if (gfx::IsStandaloneJpegMarker(marker)) continue;
     if (at + 2 > b.size()) return Cut(b);
     const size_t length = (b[at] << 8) | b[at + 1];
     if (length < 2) return {at - 2, false};
     at += length;
-    if (marker != 0xDA) continue;
+    if (marker != gfx::kJpegStartOfScan) continue;
     // Entropy-coded data up to the next marker.
     while (true) {
       if (at + 1 >= b.size()) return Cut(b);
-      if (b[at] == 0xFF && b[at + 1] != 0 && !(b[at + 1] >= 0xD0 && b[at + 1] <= 0xD7)) break;
+      // A stuffed zero or a restart marker belongs to the scan; any other marker ends it.
+      if (b[at] == gfx::kJpegMarkerPrefix && b[at + 1] != 0 && !gfx::IsJpegRestartMarker(b[at + 1])) break;
       ++at;
     }
   }

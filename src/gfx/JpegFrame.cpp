@@ -6,20 +6,10 @@ namespace gfx {
 
 namespace {
 
-constexpr uint8_t kMarkerPrefix = 0xFF;
-constexpr uint8_t kStartOfImage = 0xD8;
-constexpr uint8_t kEndOfImage = 0xD9;
-constexpr uint8_t kStartOfScan = 0xDA;
-
 // SOF0 .. SOF15 carry the frame header; C4 (Huffman tables), C8 (reserved) and CC (arithmetic
 // conditioning) share the range but are tables.
 bool IsFrameHeader(uint8_t marker) {
   return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
-// Markers without a length: TEM and the restart markers.
-bool IsStandalone(uint8_t marker) {
-  return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
 class Walker {
@@ -59,14 +49,14 @@ class Walker {
 
 JpegSize ReadJpegFrameSize(const JpegBytes& read, size_t length) {
   Walker in(read, length);
-  if (in.Byte() != kMarkerPrefix || in.Byte() != kStartOfImage) throw JpegError("not a JPEG file");
+  if (in.Byte() != kJpegMarkerPrefix || in.Byte() != kJpegStartOfImage) throw JpegError("not a JPEG file");
   for (;;) {
-    if (in.Byte() != kMarkerPrefix)
+    if (in.Byte() != kJpegMarkerPrefix)
       throw JpegError("JPEG frame header: no marker at byte " + std::to_string(in.Position() - 1));
     uint8_t marker = in.Byte();
-    while (marker == kMarkerPrefix) marker = in.Byte();  // fill bytes
-    if (IsStandalone(marker) || marker == kStartOfImage) continue;
-    if (marker == kStartOfScan || marker == kEndOfImage)
+    while (marker == kJpegMarkerPrefix) marker = in.Byte();  // fill bytes
+    if (IsStandaloneJpegMarker(marker) || marker == kJpegStartOfImage) continue;
+    if (marker == kJpegStartOfScan || marker == kJpegEndOfImage)
       throw JpegError("JPEG frame header: none before the scan data");
     const uint16_t segment = in.BigEndian16();
     if (segment < 2) throw JpegError("JPEG frame header: a segment of length " + std::to_string(segment));

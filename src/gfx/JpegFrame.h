@@ -9,6 +9,21 @@
 
 namespace gfx {
 
+// The markers a walk over a JPEG's segments needs to tell apart.
+constexpr uint8_t kJpegMarkerPrefix = 0xFF;
+constexpr uint8_t kJpegStartOfImage = 0xD8;
+constexpr uint8_t kJpegEndOfImage = 0xD9;
+constexpr uint8_t kJpegStartOfScan = 0xDA;
+
+constexpr bool IsJpegRestartMarker(uint8_t marker) {
+  return marker >= 0xD0 && marker <= 0xD7;
+}
+
+// Markers without a length: TEM and the restart markers.
+constexpr bool IsStandaloneJpegMarker(uint8_t marker) {
+  return marker == 0x01 || IsJpegRestartMarker(marker);
+}
+
 // Fills `out` with the JPEG's bytes at `offset` (counted from its first byte); raises when they
 // lie beyond its end.
 using JpegBytes = std::function<void(size_t offset, std::span<uint8_t> out)>;
