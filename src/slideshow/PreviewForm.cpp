@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +16,7 @@
 #include "pageobjects/PageFlash.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
+#include "pageobjects/RightClickMenu.h"
 #include "pageobjects/TempFolder.h"
 #include "slideshow/GroundImage.h"
 #include "slideshow/SlidePageEvent.h"
@@ -63,6 +63,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
   // Key preview: Esc ends the show whichever of its controls has the focus, and a double-click
   // ends it on whatever it lands, also on controls that keep their mouse input to themselves.
   QApplication::instance()->installEventFilter(this);
+  new pageobjects::RightClickMenu(this, [this](QPoint at) { OpenMenu(at); });
   factory_.SetMovieFolder(pageobjects::TempFolder());
   factory_.SetHost(pageobjects::TPageFlash::Host::SlideShow);
 }
@@ -217,37 +218,17 @@ bool TfrmPreview::event(QEvent* event) {
 
 bool TfrmPreview::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::KeyPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease &&
-      type != QEvent::ContextMenu)
-    return false;
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonDblClick) return false;
   if (!InThisWindow(watched)) return false;
   switch (type) {
     case QEvent::KeyPress:
       if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
       FormKeyPress(kEscape);
       return true;
-    case QEvent::MouseButtonDblClick:
+    default:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
       FormDblClick();
       return true;
-    case QEvent::ContextMenu: {
-      // The platform asks on the right press; the menu opens on the release instead. Flash
-      // movies open no menu at all.
-      auto* request = static_cast<QContextMenuEvent*>(event);
-      const bool onFlash = qobject_cast<pageobjects::TPageFlash*>(watched) != nullptr;
-      if (request->reason() != QContextMenuEvent::Mouse && !onFlash) OpenMenu(request->globalPos());
-      return true;
-    }
-    default: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::RightButton) return false;
-      if (qobject_cast<pageobjects::TPageFlash*>(watched) == nullptr) {
-        // After the release has been delivered, so that it does not close the menu again at once.
-        const QPoint at = mouse->globalPosition().toPoint();
-        QTimer::singleShot(0, this, [this, at] { OpenMenu(at); });
-      }
-      return true;
-    }
   }
 }
 

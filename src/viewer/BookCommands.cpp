@@ -9,6 +9,7 @@
 
 #include "album/PageBlock.h"
 #include "pageobjects/PageImage.h"
+#include "pageobjects/RightClickMenu.h"
 #include "players/MusicPlayer.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/DesignPictures.h"
@@ -32,7 +33,7 @@ constexpr int kAutoTurnInterval = 5000;
 
 void TfrmMain::BuildCommands() {
   popProperty_ = new ContextMenu(this);
-  new RightClickMenu(this, [this](QPoint at) { popProperty_->Popup(at); });
+  new pageobjects::RightClickMenu(this, [this](QPoint at) { popProperty_->Popup(at); });
   Timer1_ = new QTimer(this);
   Timer1_->setInterval(kAutoTurnInterval);
 

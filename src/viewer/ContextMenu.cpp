@@ -1,15 +1,9 @@
 #include "viewer/ContextMenu.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
-
-#include "pageobjects/PageFlash.h"
 
 namespace viewer {
 
@@ -85,38 +79,6 @@ QUrl HomePageAddress() {
     if (url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https")) return url;
   }
   return QUrl(QString::fromLatin1(kDefaultHomePage));
-}
-
-RightClickMenu::RightClickMenu(QWidget* window, Opener open)
-    : QObject(window), window_(window), open_(std::move(open)) {
-  QApplication::instance()->installEventFilter(this);
-}
-
-bool RightClickMenu::Covers(QObject* watched) const {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || widget->window() != window_) return false;
-  for (QWidget* w = widget; w != nullptr; w = w->parentWidget())
-    if (qobject_cast<pageobjects::TPageFlash*>(w) != nullptr) return false;
-  return true;
-}
-
-bool RightClickMenu::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::ContextMenu && type != QEvent::MouseButtonRelease) return false;
-  if (!Covers(watched)) return false;
-  if (type == QEvent::ContextMenu) {
-    auto* request = static_cast<QContextMenuEvent*>(event);
-    // The platform asks on the press; the menu opens on the release instead.
-    if (request->reason() != QContextMenuEvent::Mouse) open_(request->globalPos());
-    return true;
-  }
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  if (mouse->button() != Qt::RightButton) return false;
-  // The menu opens once the release has been delivered, so that the release does not reach the
-  // menu's own grab and close it again.
-  const QPoint at = mouse->globalPosition().toPoint();
-  QTimer::singleShot(0, this, [this, at] { open_(at); });
-  return true;
 }
 
 }  // namespace viewer
