@@ -19,8 +19,8 @@
 
 #include "album/CodePage.h"
 #include "album/PageLabel.h"
-#include "pageobjects/LabelLayout.h"
-#include "pageobjects/LabelPainter.h"
+#include "bookview/LabelLayout.h"
+#include "bookview/LabelPainter.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ album::TPageLabel Hostile() {
 double MsPerDrawing(const album::TPageLabel& label, QSize size, int runs) {
   const double start = CpuMs();
   for (int i = 0; i < runs; ++i) {
-    const QSize drawn = size.isValid() ? size : pageobjects::LabelAutoSize(label, 0);
-    const QImage image = pageobjects::RenderLabel(label, drawn);
+    const QSize drawn = size.isValid() ? size : bookview::LabelAutoSize(label, 0);
+    const QImage image = bookview::RenderLabel(label, drawn);
     if (image.isNull()) std::puts("(empty drawing)");
   }
   return (CpuMs() - start) / runs;

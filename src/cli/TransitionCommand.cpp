@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/SizeArgument.h"
 #include "gfx/Blit.h"
 #include "gfx/Gif.h"
 #include "gfx/Jpeg.h"
@@ -38,11 +39,6 @@ struct TransitionOptions {
   std::string gif;
 };
 
-struct FrameSize {
-  int width = 0;
-  int height = 0;
-};
-
 bool ParseInt(std::string_view text, int& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc{} && end == text.data() + text.size();
@@ -61,16 +57,6 @@ int ParseStyle(const std::string& text) {
   if (!byName || *byName == 0)
     throw CLI::ValidationError("--style", "no transition style is named \"" + text + "\"");
   return *byName;
-}
-
-FrameSize ParseSize(const std::string& text) {
-  const size_t x = text.find_first_of("xX");
-  FrameSize size;
-  if (x == std::string::npos || !ParseInt(std::string_view(text).substr(0, x), size.width) ||
-      !ParseInt(std::string_view(text).substr(x + 1), size.height) || size.width < 1 || size.height < 1 ||
-      size.width > 16384 || size.height > 16384)
-    throw CLI::ValidationError("--size", "expected WxH with 1 <= W, H <= 16384, got \"" + text + "\"");
-  return size;
 }
 
 gfx::Bitmap ReadJpegFile(const std::string& path) {
@@ -125,14 +111,15 @@ void WriteGif(transitions::TImageShow& show, const std::string& path) {
 
 void RunTransition(const TransitionOptions& options) {
   const int style = ParseStyle(options.style);
-  const std::optional<FrameSize> requested =
-      options.size.empty() ? std::nullopt : std::optional<FrameSize>(ParseSize(options.size));
+  const std::optional<SizeArgument> requested =
+      options.size.empty() ? std::nullopt
+                           : std::optional<SizeArgument>(ParseSizeArgument(options.size, "--size"));
   gfx::Bitmap from = ReadJpegFile(options.from);
   gfx::Bitmap to = ReadJpegFile(options.to);
   if (transitions::StyleProcedure(style) == nullptr)
     throw std::runtime_error("style " + std::to_string(style) + " \"" +
                              std::string(transitions::StyleName(style)) + "\" has no effect procedure yet");
-  const FrameSize size = requested.value_or(FrameSize{from.Width(), from.Height()});
+  const SizeArgument size = requested.value_or(SizeArgument{from.Width(), from.Height()});
   from = Scaled(from, size.width, size.height);
   to = Scaled(to, size.width, size.height);
 

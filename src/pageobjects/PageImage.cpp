@@ -1,11 +1,11 @@
 #include "pageobjects/PageImage.h"
 
 #include <QEnterEvent>
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "album/CodePage.h"
+#include "bookview/PictureObject.h"
 
 namespace pageobjects {
 
@@ -13,13 +13,6 @@ namespace {
 
 QRect ToQRect(const gfx::Rect& r) {
   return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-// A view of the bitmap's pixels, no copy: the bitmap must outlive the image and stay unchanged
-// while it is drawn.
-QImage ImageOf(const gfx::Bitmap& bitmap) {
-  return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -43,50 +36,17 @@ void TPageImage::Apply(const album::TPageImage& model) {
   SetURL(album::Utf8FromCp936(model.URL));
   fileName_ = album::Utf8FromCp936(model.FileName);
   setToolTip({});  // hints are not shown
-  SetBgMode(static_cast<transitions::TBackgroundMode>(model.BgMode));
-  if (!model.BgPicture.IsEmpty()) SetBgPicture(model.BgPicture.Pixels());
-  SetFrameColor(model.FrameColor);
-  SetFrameWidth(model.FrameWidth);
-  SetCenter(model.Center);
-  SetStretch(model.Stretch);
-  SetProportional(model.Proportional);
-  SetOverDraw(model.OverDraw);
-  SetStep(model.Step);
-  SetDelay(model.Delay);
-  SetReverse(model.Reverse);
-  SetExactTiming(model.ExactTiming);
-  SetAutoSize(model.AutoSize);
-  SetStyle(model.Style);
-  SetManual(model.Manual);
-  if (!model.Picture.IsEmpty()) SetPicture(model.Picture.Pixels());
+  bookview::ApplyPictureRecord(*this, model);
   setVisible(model.Visible);
 }
 
 void TPageImage::ShowWithoutTransition() {
-  const int style = Style();
-  SetStyle(0);
-  try {
-    Execute();
-  } catch (...) {
-    SetStyle(style);
-    throw;
-  }
-  SetStyle(style);
+  bookview::ShowWithoutTransition(*this);
 }
 
 void TPageImage::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const gfx::Rect pictureRect = PictureRect();
-  const gfx::Bitmap& frame = DisplayBitmap();
-  // Every frame of a run repaints only the picture: draw the frame scaled (nearest) and nothing else.
-  if (!frame.IsEmpty() && ToQRect(pictureRect).contains(event->rect())) {
-    const gfx::Rect source = SourceRect();
-    painter.drawImage(ToQRect(pictureRect), ImageOf(frame), ToQRect(source));
-    return;
-  }
-  canvas_.Resize(width(), height());
-  PaintControl(canvas_);
-  painter.drawImage(0, 0, ImageOf(canvas_));
+  bookview::PaintPictureObject(painter, *this, event->rect(), canvas_);
 }
 
 void TPageImage::resizeEvent(QResizeEvent* event) {

@@ -3,24 +3,10 @@
 #include <QPainter>
 
 #include "album/CodePage.h"
-#include "pageobjects/LabelLayout.h"
-#include "pageobjects/LabelPainter.h"
+#include "bookview/LabelLayout.h"
+#include "bookview/LabelPainter.h"
 
 namespace pageobjects {
-
-namespace {
-
-// Decodes a picture now; a corrupt one is dropped from the label before its error travels on.
-void DecodeOrDrop(album::Picture& picture) {
-  try {
-    picture.Pixels();
-  } catch (...) {
-    picture = album::Picture();
-    throw;
-  }
-}
-
-}  // namespace
 
 TPageLabel::TPageLabel(QWidget* parent) : PageObject(parent) {}
 
@@ -33,14 +19,13 @@ void TPageLabel::Apply(const album::TPageLabel& model) {
 }
 
 void TPageLabel::FitToText() {
-  if (model_.AutoSize) resize(LabelAutoSize(model_, width()));
-  DecodeOrDrop(model_.Text.BackGround);
-  DecodeOrDrop(model_.Text.FontEffect.Texture.Picture);
+  if (model_.AutoSize) resize(bookview::LabelAutoSize(model_, width()));
+  bookview::DecodeLabelPictures(model_);
 }
 
 void TPageLabel::paintEvent(QPaintEvent*) {
   if (drawnFor_ != size()) {
-    drawn_ = RenderLabel(model_, size());
+    drawn_ = bookview::RenderLabel(model_, size());
     drawnFor_ = size();
   }
   QPainter painter(this);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QResizeEvent>
 
+#include "bookview/MovieStandIn.h"
 #include "players/FlashEngine.h"
 #include "players/FlashPlayerFiles.h"
 #include "players/FlashStandIn.h"
@@ -14,12 +15,6 @@
 namespace players {
 
 namespace {
-
-// The file name of a stored path, which may be a Windows path ("C:\movies\intro.swf").
-QString FileNameOf(const QString& path) {
-  const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-  return path.mid(cut + 1);
-}
 
 bool FileLooksLikeFlashMovie(const std::string& path) {
   QFile file(QString::fromStdString(path));
@@ -54,7 +49,7 @@ void TShockwaveFlash::RestoreControlData(std::span<const uint8_t> controlData) {
     movie_ = QString::fromStdU16String(state->movie).toStdString();
     loop_ = state->loop;
     quality_ = state->quality;
-    standIn_->SetMovieName(FileNameOf(QString::fromStdU16String(state->movie)));
+    standIn_->SetMovieName(bookview::StoredMovieName(controlData));
   } else {
     movie_ = "movie" + album::FlashMovieExtension(controlData);
     standIn_->SetMovieName({});

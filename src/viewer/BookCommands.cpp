@@ -8,11 +8,11 @@
 #include <QTimer>
 
 #include "album/PageBlock.h"
+#include "bookview/ChromePictures.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/RightClickMenu.h"
 #include "players/MusicPlayer.h"
 #include "viewer/ContextMenu.h"
-#include "viewer/DesignPictures.h"
 #include "viewer/EventHook.h"
 #include "viewer/LinkOpener.h"
 #include "viewer/MainWindow.h"
@@ -218,7 +218,7 @@ void TfrmMain::btnWaveClick() {
 
 void TfrmMain::ToggleWaveGlyph() {
   const bool muted = btnWave_->Tag() != 1;
-  btnWave_->SetGlyph(WaveGlyph(muted));
+  btnWave_->SetGlyph(bookview::WaveGlyph(muted));
   btnWave_->SetTag(muted ? 1 : 0);
 }
 

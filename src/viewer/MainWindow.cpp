@@ -8,15 +8,18 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "bookview/ButtonStrip.h"
+#include "bookview/ChromePictures.h"
+#include "bookview/WindowText.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageObject.h"
 #include "pageobjects/TempFolder.h"
 #include "players/MusicPlayer.h"
 #include "transitions/Random.h"
 #include "viewer/AlbumChoice.h"
+#include "viewer/ChromeControls.h"
 #include "viewer/CloseRequest.h"
 #include "viewer/ContextMenu.h"
-#include "viewer/DesignPictures.h"
 #include "viewer/EdgeGrips.h"
 #include "viewer/Messages.h"
 #include "viewer/MyPanel.h"
@@ -32,20 +35,11 @@ namespace {
 // The designed client size, before the first layout.
 constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 527;
-// The strip stays this far from the window's right and top edges.
-constexpr int kStripRightGap = 15;
-constexpr int kStripTop = 5;
 // Unroll from right: the style the turn picture is created with.
 constexpr int kTurnImageStyle = 15;
 
-QFont WindowFont() {
-  QFont font(QStringLiteral("宋体"));
-  font.setPixelSize(12);
-  return font;
-}
-
 QLabel* TransparentLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new TCaptionLabel(text, parent);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->setAutoFillBackground(false);
   return label;
@@ -57,7 +51,7 @@ TfrmMain::TfrmMain(ViewerOptions options) : QWidget(nullptr, Qt::Window | Qt::Fr
   options_ = std::move(options);
   setWindowTitle(kAppTitle);
   setAcceptDrops(true);  // an album file dropped on the window opens in place of this one
-  setFont(WindowFont());
+  setFont(bookview::WindowFont());
   resize(kDesignWidth, kDesignHeight);
   BuildDesignedComponents();
   BuildCommands();
@@ -87,23 +81,22 @@ void TfrmMain::BuildDesignedComponents() {
   lblLeft_->hide();
   lblRight_->hide();
 
-  imgLTurn_ = new TSpeedButton(TurnButtonPicture(false), pnlPage_);
-  imgRTurn_ = new TSpeedButton(TurnButtonPicture(true), pnlPage_);
+  imgLTurn_ = new TSpeedButton(bookview::TurnButtonPicture(false), pnlPage_);
+  imgRTurn_ = new TSpeedButton(bookview::TurnButtonPicture(true), pnlPage_);
   for (TSpeedButton* turn : {imgLTurn_, imgRTurn_}) {
     turn->SetHighlight(false);
     turn->setCursor(Qt::PointingHandCursor);
   }
-  imgWave_ = WavePictures();
-  btnPreview_ = new TSpeedButton(PreviewPicture(), pnlPage_);
-  btnWave_ = new TSpeedButton(WaveGlyph(false), pnlPage_);
-  btnMin_ = new TSpeedButton(MinimisePicture(), pnlPage_);
-  btnClose_ = new TSpeedButton(ClosePicture(), pnlPage_);
-  btnMenu_ = new TSpeedButton(MenuPicture(), pnlPage_);
-  chkAuto_ = new QCheckBox(pnlPage_);
-  chkAuto_->setFixedSize(13, 15);
+  imgWave_ = bookview::WavePictures();
+  using bookview::StripControl;
+  btnPreview_ = new TSpeedButton(bookview::StripButtonGlyph(StripControl::Preview), pnlPage_);
+  btnWave_ = new TSpeedButton(bookview::StripButtonGlyph(StripControl::Wave), pnlPage_);
+  btnMin_ = new TSpeedButton(bookview::StripButtonGlyph(StripControl::Minimise), pnlPage_);
+  btnClose_ = new TSpeedButton(bookview::StripButtonGlyph(StripControl::Close), pnlPage_);
+  btnMenu_ = new TSpeedButton(bookview::StripButtonGlyph(StripControl::Menu), pnlPage_);
+  chkAuto_ = new TAutoCheck(pnlPage_);
   chkAuto_->setFocusPolicy(Qt::NoFocus);
-  lblAuto_ = new QLabel(QStringLiteral("自动翻页"), pnlPage_);
-  lblAuto_->setFixedSize(48, 12);
+  lblAuto_ = new TCaptionLabel(bookview::AutoTurnCaption(), pnlPage_);
 
   // The stage of the page-turn animation lies above pnlPage and is hidden except during a turn.
   pnlTurnPage_ = new QWidget(this);
@@ -190,34 +183,28 @@ void TfrmMain::BuildPanels() {
 }
 
 void TfrmMain::BuildButtonStrip() {
-  for (TSpeedButton* button : {btnMin_, btnClose_, btnWave_, btnMenu_, btnPreview_}) {
-    button->setParent(ButtonStrip_);
-    button->move(button->x(), 0);
+  const bookview::StripPlacement placement = bookview::PlaceStrip(width());
+  const std::pair<QWidget*, bookview::StripControl> controls[] = {
+      {chkAuto_, bookview::StripControl::AutoCheck},  {lblAuto_, bookview::StripControl::AutoCaption},
+      {btnPreview_, bookview::StripControl::Preview}, {btnWave_, bookview::StripControl::Wave},
+      {btnMin_, bookview::StripControl::Minimise},    {btnClose_, bookview::StripControl::Close},
+      {btnMenu_, bookview::StripControl::Menu}};
+  for (const auto& [widget, control] : controls) {
+    widget->setParent(ButtonStrip_);
+    widget->setFixedSize(placement[control].size());
+    widget->move(placement[control].topLeft());
+    widget->show();
   }
-  chkAuto_->setParent(ButtonStrip_);
-  chkAuto_->move(chkAuto_->x(), (btnPreview_->height() - chkAuto_->height()) / 2);
-  lblAuto_->setParent(ButtonStrip_);
-  lblAuto_->move(lblAuto_->x(), (btnPreview_->height() - lblAuto_->height()) / 2);
-
   // The strip is no handle of the window: presses on it, also between its controls, stay on it.
   new StripInput(ButtonStrip_);
-  ButtonStrip_->resize(4 * btnMin_->width() + btnMenu_->width() + chkAuto_->width() + lblAuto_->width(),
-                       btnMin_->height());
-  int left = 0;
-  for (QWidget* control : std::initializer_list<QWidget*>{chkAuto_, lblAuto_, btnPreview_, btnWave_, btnMin_,
-                                                          btnClose_, btnMenu_}) {
-    control->move(left, control->y());
-    control->show();
-    left += control->width();
-  }
+  ButtonStrip_->resize(placement.strip.size());
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   if (event != nullptr) QWidget::resizeEvent(event);
   pnlPage_->setGeometry(rect());
   imgPage_->setGeometry(pnlPage_->rect());
-  if (ButtonStrip_ != nullptr)
-    ButtonStrip_->move(pnlPage_->width() - ButtonStrip_->width() - kStripRightGap, kStripTop);
+  if (ButtonStrip_ != nullptr) ButtonStrip_->move(bookview::PlaceStrip(pnlPage_->width()).strip.topLeft());
   if (grips_ != nullptr) grips_->Place();
 }
 

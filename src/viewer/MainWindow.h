@@ -183,7 +183,6 @@ class TfrmMain : public QWidget {
   void PlaceOnPage(int page, const pageobjects::MadeObject& made);
   album::NameSet TakenNames() const;
   void SetClientSize(int width, int height);
-  void DrawSkin(const gfx::JpegPicture& picture, const gfx::Rect& target);
   void CloseViewer();
   void BuildCommands();
   void Navigate(book::Command command);

@@ -2,8 +2,9 @@
 #include <QLabel>
 
 #include "book/BookLayout.h"
+#include "book/PageBackground.h"
 #include "book/PageCaption.h"
-#include "gfx/Blit.h"
+#include "bookview/WindowText.h"
 #include "pageobjects/PageObject.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
@@ -60,23 +61,9 @@ void TfrmMain::LayoutPages() {
   Scale_ = layout.scale;
   ExtraHeight_ = layout.extraHeight;
 
-  const int cw = layout.clientWidth;
-  const int h = layout.clientHeight;
-  imgPage_->Picture().Resize(std::max(cw, 0), std::max(h, 0));
-  imgPage_->Picture().Fill(gfx::MakePixel(255, 255, 255));
-  switch (layout.view) {
-    case book::View::FrontCover:
-      DrawSkin(CoverPicture_, gfx::Rect{0, 0, cw, h});
-      break;
-    case book::View::BackCover:
-      DrawSkin(BackCoverPicture_, gfx::Rect{0, 0, cw, h});
-      break;
-    case book::View::Spread:
-      DrawSkin(LeftPagePicture_, gfx::Rect{0, 0, cw / 2, h});
-      DrawSkin(RightPagePicture_, gfx::Rect{cw / 2, 0, cw, h});
-      break;
-  }
-  SetClientSize(cw, h);
+  book::PaintPageBackground(imgPage_->Picture(), layout,
+                            {CoverPicture_, BackCoverPicture_, LeftPagePicture_, RightPagePicture_});
+  SetClientSize(layout.clientWidth, layout.clientHeight);
   move(layout.windowLeft.value_or(x()), layout.windowTop);
 
   LeftTurnPanel_->setVisible(layout.leftTurnVisible);
@@ -99,13 +86,6 @@ void TfrmMain::SetClientSize(int width, int height) {
   imgPage_->update();
 }
 
-void TfrmMain::DrawSkin(const gfx::JpegPicture& picture, const gfx::Rect& target) {
-  const gfx::Bitmap& pixels = picture.Pixels();
-  if (pixels.IsEmpty()) return;
-  gfx::Stretch(imgPage_->Picture(), target.left, target.top, target.Width(), target.Height(), pixels, 0, 0,
-               pixels.Width(), pixels.Height());
-}
-
 void TfrmMain::ShowPageNumber(int page, bool left) {
   if (!book::PageHasCaption(page, PageCount_)) {
     lblLeft_->hide();
@@ -115,7 +95,7 @@ void TfrmMain::ShowPageNumber(int page, bool left) {
   QLabel* caption = left ? lblLeft_ : lblRight_;
   caption->setText(
       QString::fromStdString(book::PageCaptionText(page, PageCount_, Settings_.ShowPageTotal != 0)));
-  caption->adjustSize();
+  caption->resize(bookview::CaptionSize(caption->text()));
   caption->show();
   const auto place = book::PageCaptionPosition(Settings_.PageNumberPosition, left, width(), height(),
                                                caption->width(), caption->height());

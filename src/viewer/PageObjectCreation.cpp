@@ -8,6 +8,7 @@
 #include "book/GoToPage.h"
 #include "book/LinkTarget.h"
 #include "book/ObjectPlacement.h"
+#include "book/WindowParts.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
 #include "pageobjects/PageObjectFactory.h"
@@ -21,14 +22,6 @@
 namespace viewer {
 
 namespace {
-
-// The names of the window's own parts: an object of an album may not take one of them.
-constexpr std::string_view kComponentNames[] = {
-    "frmMain",    "pnlPage",     "imgPage", "lblLeft",  "lblRight", "imgLTurn", "imgRTurn",   "imgWave",
-    "btnPreview", "btnWave",     "btnMin",  "btnClose", "btnMenu",  "chkAuto",  "lblAuto",    "pnlTurnPage",
-    "Timer1",     "popProperty", "imgMenu", "memInfo",  "Label1",   "Label2",   "Timer_play", "N13",
-    "N15",        "N18",         "N19",     "N39",      "mnuPre",   "mnuNext",  "N40",        "N41",
-    "mnuAuto",    "N1",          "mnuWave", "N38"};
 
 // The page-link request, posted so that the page changes after the click that asked for it.
 const QEvent::Type WM_GOTOPAGE = static_cast<QEvent::Type>(QEvent::registerEventType(QEvent::User + 0x052D));
@@ -46,7 +39,7 @@ class GotoPageEvent : public QEvent {
 
 album::NameSet TfrmMain::TakenNames() const {
   album::NameSet names;
-  for (std::string_view name : kComponentNames) names.emplace(name);
+  for (std::string_view name : book::WindowPartNames()) names.emplace(name);
   for (const pageobjects::PageObject* object : PageObjects_)
     if (!object->objectName().isEmpty()) names.insert(object->objectName().toStdString());
   return names;

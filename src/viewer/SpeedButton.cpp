@@ -4,12 +4,12 @@
 
 namespace viewer {
 
-TSpeedButton::TSpeedButton(const QPixmap& glyph, QWidget* parent) : QAbstractButton(parent), glyph_(glyph) {
+TSpeedButton::TSpeedButton(const QImage& glyph, QWidget* parent) : QAbstractButton(parent), glyph_(glyph) {
   setFixedSize(glyph.size());
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TSpeedButton::SetGlyph(const QPixmap& glyph) {
+void TSpeedButton::SetGlyph(const QImage& glyph) {
   glyph_ = glyph;
   update();
 }
@@ -19,7 +19,7 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
   // Pressed, the glyph moves by a pixel as a flat button's does.
   const int shift = isDown() ? 1 : 0;
   if (hovered_ && highlight_) painter.fillRect(rect(), QColor(255, 255, 255, 70));
-  painter.drawPixmap(shift, shift, glyph_);
+  painter.drawImage(shift, shift, glyph_);
 }
 
 void TSpeedButton::enterEvent(QEnterEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPixmap>
+#include <QImage>
 
 namespace viewer {
 
@@ -10,10 +10,10 @@ class TSpeedButton : public QAbstractButton {
   Q_OBJECT
 
  public:
-  TSpeedButton(const QPixmap& glyph, QWidget* parent = nullptr);
+  TSpeedButton(const QImage& glyph, QWidget* parent = nullptr);
 
-  void SetGlyph(const QPixmap& glyph);
-  const QPixmap& Glyph() const { return glyph_; }
+  void SetGlyph(const QImage& glyph);
+  const QImage& Glyph() const { return glyph_; }
   // Whether the button lights up under the mouse (the round turn buttons do not).
   void SetHighlight(bool value) { highlight_ = value; }
   int Tag() const { return tag_; }
@@ -25,7 +25,7 @@ class TSpeedButton : public QAbstractButton {
   void leaveEvent(QEvent* event) override;
 
  private:
-  QPixmap glyph_;
+  QImage glyph_;
   int tag_ = 0;
   bool highlight_ = true;
   bool hovered_ = false;

@@ -1,7 +1,7 @@
 // The pointer and tool tip a page object takes from its record.
 #include <QWidget>
 
-#include "LabelFixture.h"
+#include "bookview/LabelFixture.h"
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectStreamWriter.h"
 #include "album/PageImage.h"

@@ -6,8 +6,8 @@
 
 #include "LabelFixture.h"
 #include "gfx/Bitmap.h"
-#include "pageobjects/LabelLayout.h"
-#include "pageobjects/LabelPainter.h"
+#include "bookview/LabelLayout.h"
+#include "bookview/LabelPainter.h"
 
 namespace labeltest {
 namespace {
@@ -78,8 +78,8 @@ TEST(LabelDrawing, TransparentLabelLeavesThePageUnderItUntouched) {
   label.Text.FontEffect.Shadow.Enabled = true;
   const QRect rect(30, 20, 150, 60);
   gfx::Bitmap drawn = page;
-  pageobjects::DrawLabel(drawn, rect, label);
-  const QImage alone = pageobjects::RenderLabel(label, rect.size());
+  bookview::DrawLabel(drawn, rect, label);
+  const QImage alone = bookview::RenderLabel(label, rect.size());
   int untouched = 0, changed = 0;
   for (int y = 0; y < page.Height(); ++y)
     for (int x = 0; x < page.Width(); ++x) {
@@ -95,7 +95,7 @@ TEST(LabelDrawing, TransparentLabelLeavesThePageUnderItUntouched) {
   EXPECT_GT(untouched, rect.width() * rect.height() / 2);  // most of the label lies between characters
   // An opaque label covers its whole rectangle.
   label.Text.Transparent = false;
-  const QImage opaque = pageobjects::RenderLabel(label, rect.size());
+  const QImage opaque = bookview::RenderLabel(label, rect.size());
   EXPECT_EQ(InkBox(opaque, [](QRgb p) { return qAlpha(p) == 255; }), opaque.rect());
 }
 
@@ -213,7 +213,7 @@ TEST(LabelDrawing, AutoSizeFitsTheText) {
     label.AutoSize = true;
     label.Text.Transparent = true;
     c.change(label);
-    const QSize fitted = pageobjects::LabelAutoSize(label, 0);
+    const QSize fitted = bookview::LabelAutoSize(label, 0);
     // Drawn with room to spare, all the visible ink lies inside the fitted size and reaches near
     // its edges.
     const QImage image = Draw(label, fitted + QSize(200, 200));
@@ -227,7 +227,7 @@ TEST(LabelDrawing, AutoSizeFitsTheText) {
   // A wrapping label keeps its width and grows as tall as its rows.
   TPageLabel wrapping = Caption({Cp936("晨曦中的群山与湖光山色")});
   wrapping.Text.WordWrap = true;
-  const QSize fitted = pageobjects::LabelAutoSize(wrapping, 100);
+  const QSize fitted = bookview::LabelAutoSize(wrapping, 100);
   EXPECT_EQ(fitted.width(), 100);
   EXPECT_GT(fitted.height(), 3 * 24);
 }
@@ -306,18 +306,18 @@ TEST(LabelDrawing, HostileValuesAreClamped) {
   label.Text.BackGroundMode = static_cast<album::TTextBackGroundMode>(INT_MIN);
   for (int wrap = 0; wrap < 2; ++wrap) {
     label.Text.WordWrap = wrap == 1;
-    const QSize fitted = pageobjects::LabelAutoSize(label, INT_MAX);
+    const QSize fitted = bookview::LabelAutoSize(label, INT_MAX);
     EXPECT_LE(fitted.width(), 2048);
     EXPECT_LE(fitted.height(), 2048);
-    EXPECT_FALSE(pageobjects::RenderLabel(label, fitted).isNull());
-    EXPECT_EQ(pageobjects::RenderLabel(label, QSize(INT_MAX, INT_MAX)).size(), QSize(2048, 2048));
-    EXPECT_TRUE(pageobjects::RenderLabel(label, QSize(0, 5)).isNull());
-    EXPECT_TRUE(pageobjects::RenderLabel(label, QSize(-5, -5)).isNull());
+    EXPECT_FALSE(bookview::RenderLabel(label, fitted).isNull());
+    EXPECT_EQ(bookview::RenderLabel(label, QSize(INT_MAX, INT_MAX)).size(), QSize(2048, 2048));
+    EXPECT_TRUE(bookview::RenderLabel(label, QSize(0, 5)).isNull());
+    EXPECT_TRUE(bookview::RenderLabel(label, QSize(-5, -5)).isNull());
   }
   label.Font.Height = INT_MAX;
   fx.Shadow.OffsetX = INT_MAX;
   fx.Angle = INT_MAX;
-  EXPECT_FALSE(pageobjects::RenderLabel(label, QSize(300, 300)).isNull());
+  EXPECT_FALSE(bookview::RenderLabel(label, QSize(300, 300)).isNull());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "album/PageLabel.h"
 
-namespace pageobjects {
+namespace bookview {
 
 // The character height in pixels of a stored font height: a negative height is the character
 // height itself, a positive one the cell height, of which the characters take about five sixths.
@@ -16,4 +16,4 @@ int FontPixelSize(int32_t storedHeight);
 // with a font that has Chinese glyphs behind every name, so Chinese text never shows as boxes.
 QFont LabelFont(const album::TLabelFont& font);
 
-}  // namespace pageobjects
+}  // namespace bookview

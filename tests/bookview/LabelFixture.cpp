@@ -8,7 +8,7 @@
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectStreamWriter.h"
 #include "gfx/Jpeg.h"
-#include "pageobjects/LabelPainter.h"
+#include "bookview/LabelPainter.h"
 
 namespace labeltest {
 
@@ -16,7 +16,7 @@ void EnsureApplication() {
   static QApplication* app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
-    static char name[] = "tests_pageobjects";
+    static char name[] = "tests_bookview";
     static char* argv[] = {name, nullptr};
     return new QApplication(argc, argv);
   }();
@@ -62,7 +62,7 @@ QImage Draw(const album::TPageLabel& label, QSize size, QColor page) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(page);
   QPainter painter(&image);
-  pageobjects::PaintLabel(painter, label, image.rect());
+  bookview::PaintLabel(painter, label, image.rect());
   return image;
 }
 

@@ -1,4 +1,4 @@
-#include "pageobjects/LabelPainter.h"
+#include "bookview/LabelPainter.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "album/Limits.h"
-#include "pageobjects/Coverage.h"
-#include "pageobjects/LabelLayout.h"
-#include "pageobjects/LabelStyle.h"
+#include "bookview/Coverage.h"
+#include "bookview/LabelLayout.h"
+#include "bookview/LabelStyle.h"
 
-namespace pageobjects {
+namespace bookview {
 
 namespace {
 
@@ -278,4 +278,22 @@ void DrawLabel(gfx::Bitmap& target, const QRect& rect, const TPageLabel& label) 
   PaintLabel(painter, label, rect);
 }
 
-}  // namespace pageobjects
+namespace {
+
+void DecodeOrDrop(album::Picture& picture) {
+  try {
+    picture.Pixels();
+  } catch (...) {
+    picture = album::Picture();
+    throw;
+  }
+}
+
+}  // namespace
+
+void DecodeLabelPictures(album::TPageLabel& label) {
+  DecodeOrDrop(label.Text.BackGround);
+  DecodeOrDrop(label.Text.FontEffect.Texture.Picture);
+}
+
+}  // namespace bookview

@@ -6,8 +6,8 @@
 #include "album/Identifiers.h"
 #include "album/ObjectStreamWriter.h"
 #include "gfx/Color.h"
-#include "pageobjects/LabelFont.h"
-#include "pageobjects/LabelLayout.h"
+#include "bookview/LabelFont.h"
+#include "bookview/LabelLayout.h"
 
 namespace labeltest {
 namespace {
@@ -151,13 +151,13 @@ TEST(LabelProperties, ColourIdentifiersGiveTheirColours) {
 // hold the characters.
 TEST(LabelText, Cp936TextAndWindowsFontNames) {
   EnsureApplication();
-  EXPECT_EQ(pageobjects::LabelLine(Cp936("晨曦中的群山 Dawn")), QStringLiteral(u"晨曦中的群山 Dawn"));
+  EXPECT_EQ(bookview::LabelLine(Cp936("晨曦中的群山 Dawn")), QStringLiteral(u"晨曦中的群山 Dawn"));
   for (const char* name : {"宋体", "黑体", "楷体_GB2312", "仿宋_GB2312", "微软雅黑", "Arial",
                            "Times New Roman", "MS Sans Serif", "NoSuchFont"}) {
     SCOPED_TRACE(name);
     album::TLabelFont stored;
     stored.Name = Cp936(name);
-    const QFont font = pageobjects::LabelFont(stored);
+    const QFont font = bookview::LabelFont(stored);
     const QFontMetrics metrics(font);
     // The first face of the font holds the Chinese characters, or falls back to one that does.
     EXPECT_TRUE(metrics.inFontUcs4(U'晨') || QFontMetrics(QFont(font.families().value(1))).inFontUcs4(U'晨'));
@@ -166,7 +166,7 @@ TEST(LabelText, Cp936TextAndWindowsFontNames) {
   auto family = [](const char* name) {
     album::TLabelFont stored;
     stored.Name = Cp936(name);
-    return QFontInfo(pageobjects::LabelFont(stored)).family();
+    return QFontInfo(bookview::LabelFont(stored)).family();
   };
   EXPECT_TRUE(QFontMetrics(QFont(family("宋体"))).inFontUcs4(U'晨'));
   EXPECT_TRUE(QFontMetrics(QFont(family("黑体"))).inFontUcs4(U'晨'));
@@ -177,7 +177,7 @@ TEST(LabelText, Cp936TextAndWindowsFontNames) {
   // Six Chinese characters draw as six characters, not as twelve of a Latin code page.
   TPageLabel label = Caption({Cp936("晨曦中的群山")});
   label.AutoSize = true;
-  const QSize size = pageobjects::LabelAutoSize(label, 0);
+  const QSize size = bookview::LabelAutoSize(label, 0);
   EXPECT_NEAR(size.width(), 6 * 24, 6);
 }
 

@@ -1,18 +1,19 @@
-#include "viewer/DesignPictures.h"
+#include "bookview/ChromePictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 
-namespace viewer {
+namespace bookview {
 
 namespace {
 
 constexpr QRgb kMagenta = 0xFFFF00FF;
 
-QPixmap Transparent(int width, int height) {
-  QPixmap pixmap(width, height);
-  pixmap.fill(Qt::transparent);
-  return pixmap;
+QImage Transparent(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
 }
 
 void Antialiased(QPainter& painter) {
@@ -52,8 +53,8 @@ void DrawSpeaker(QPainter& painter, bool muted) {
 
 }  // namespace
 
-QPixmap TurnButtonPicture(bool forward) {
-  QPixmap pixmap = Transparent(36, 36);
+QImage TurnButtonPicture(bool forward) {
+  QImage pixmap = Transparent(36, 36);
   QPainter painter(&pixmap);
   Antialiased(painter);
   painter.setPen(QPen(QColor(90, 90, 90), 1));
@@ -73,8 +74,8 @@ QPixmap TurnButtonPicture(bool forward) {
   return pixmap;
 }
 
-QPixmap ClosePicture() {
-  QPixmap pixmap = Transparent(24, 24);
+QImage ClosePicture() {
+  QImage pixmap = Transparent(24, 24);
   QPainter painter(&pixmap);
   DrawSquareFace(painter, QColor(245, 140, 30));
   Antialiased(painter);
@@ -84,8 +85,8 @@ QPixmap ClosePicture() {
   return pixmap;
 }
 
-QPixmap MinimisePicture() {
-  QPixmap pixmap = Transparent(24, 24);
+QImage MinimisePicture() {
+  QImage pixmap = Transparent(24, 24);
   QPainter painter(&pixmap);
   DrawSquareFace(painter, QColor(215, 35, 35));
   painter.fillRect(QRect(7, 14, 10, 3), Qt::white);
@@ -102,7 +103,7 @@ QImage WavePictures() {
   return image;
 }
 
-QPixmap WaveGlyph(bool muted) {
+QImage WaveGlyph(bool muted) {
   QImage half = WavePictures().copy(muted ? 24 : 0, 0, 24, 24);
   // Antialiased edges were drawn onto magenta; only the pure magenta is the transparent colour.
   for (int y = 0; y < half.height(); ++y) {
@@ -110,11 +111,11 @@ QPixmap WaveGlyph(bool muted) {
     for (int x = 0; x < half.width(); ++x)
       if (row[x] == kMagenta) row[x] = 0;
   }
-  return QPixmap::fromImage(half);
+  return half.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QPixmap MenuPicture() {
-  QPixmap pixmap = Transparent(12, 24);
+QImage MenuPicture() {
+  QImage pixmap = Transparent(12, 24);
   QPainter painter(&pixmap);
   Antialiased(painter);
   painter.setPen(Qt::NoPen);
@@ -130,8 +131,8 @@ QPixmap MenuPicture() {
   return pixmap;
 }
 
-QPixmap PreviewPicture() {
-  QPixmap pixmap = Transparent(24, 24);
+QImage PreviewPicture() {
+  QImage pixmap = Transparent(24, 24);
   QPainter painter(&pixmap);
   Antialiased(painter);
   // The sheet, with a folded corner and a few lines of text.
@@ -156,4 +157,20 @@ QPixmap PreviewPicture() {
   return pixmap;
 }
 
-}  // namespace viewer
+void PaintAutoCheck(QPainter& painter, const QRect& box, bool checked) {
+  painter.save();
+  const QRect square(box.left(), box.top() + (box.height() - 13) / 2, 13, 13);
+  painter.fillRect(square, Qt::white);
+  painter.setPen(QPen(QColor(110, 110, 110), 1));
+  painter.drawRect(square.adjusted(0, 0, -1, -1));
+  if (checked) {
+    Antialiased(painter);
+    painter.setPen(QPen(QColor(20, 20, 20), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF origin = square.topLeft();
+    const QPointF tick[] = {origin + QPointF(3, 6.5), origin + QPointF(5.5, 9), origin + QPointF(10, 3.5)};
+    painter.drawPolyline(tick, 3);
+  }
+  painter.restore();
+}
+
+}  // namespace bookview

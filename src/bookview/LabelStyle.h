@@ -5,7 +5,7 @@
 
 #include "album/PageLabel.h"
 
-namespace pageobjects {
+namespace bookview {
 
 // The drawing values of a label's font effects, each brought into its sane range (album/Limits.h),
 // so that no stored value can overflow the arithmetic or make drawing slow. Sizes are pixels.
@@ -39,4 +39,4 @@ QColor ColorOf(int32_t colorValue);
 // of the character height, at least a pixel when there is any blur.
 int BlurRadius(int32_t percent, int pixelSize);
 
-}  // namespace pageobjects
+}  // namespace bookview

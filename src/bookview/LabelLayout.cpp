@@ -1,4 +1,4 @@
-#include "pageobjects/LabelLayout.h"
+#include "bookview/LabelLayout.h"
 
 #include <QFontMetrics>
 #include <QTextLayout>
@@ -8,10 +8,10 @@
 
 #include "album/CodePage.h"
 #include "album/Limits.h"
-#include "pageobjects/LabelFont.h"
-#include "pageobjects/LabelStyle.h"
+#include "bookview/LabelFont.h"
+#include "bookview/LabelStyle.h"
 
-namespace pageobjects {
+namespace bookview {
 
 namespace {
 
@@ -153,4 +153,4 @@ QSize LabelAutoSize(const album::TPageLabel& label, int width) {
   return QSize(std::clamp(w, 1, album::kMaxLabelSide), std::clamp(h, 1, album::kMaxLabelSide));
 }
 
-}  // namespace pageobjects
+}  // namespace bookview

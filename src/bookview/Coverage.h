@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace pageobjects {
+namespace bookview {
 
 // How much of each pixel the characters of a label cover, 0 .. 255, row by row. The label's
 // text effects (quality steps, spray, blur, shadow) are operations on this plane; the colours
@@ -40,4 +40,4 @@ void BlurCoverage(Coverage& coverage, int radius);
 // A fixed pseudo-random number of a pixel position and a salt, spread over all 32 bits.
 uint32_t PositionHash(int x, int y, uint32_t salt);
 
-}  // namespace pageobjects
+}  // namespace bookview

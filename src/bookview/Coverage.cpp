@@ -1,9 +1,9 @@
-#include "pageobjects/Coverage.h"
+#include "bookview/Coverage.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace pageobjects {
+namespace bookview {
 
 namespace {
 
@@ -99,4 +99,4 @@ void BlurCoverage(Coverage& coverage, int radius) {
   }
 }
 
-}  // namespace pageobjects
+}  // namespace bookview

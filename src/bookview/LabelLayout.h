@@ -9,7 +9,7 @@
 
 #include "album/PageLabel.h"
 
-namespace pageobjects {
+namespace bookview {
 
 // Where the rows of a label's text go: the stored lines decoded from code page 936, label tags
 // taken out, broken at the label's width when it wraps, each row aligned on its own.
@@ -46,4 +46,4 @@ LabelLayout LayOutLabel(const album::TPageLabel& label, const QRect& area);
 // angle; a wrapping label keeps `width` and fits its height. At most kMaxLabelSide on a side.
 QSize LabelAutoSize(const album::TPageLabel& label, int width);
 
-}  // namespace pageobjects
+}  // namespace bookview

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace pageobjects {
+namespace bookview {
 
 // Draws a label record: its lines (code page 936) in the stored font, colour, alignment, wrapping
 // and line pitch, on its back colour and background picture unless it is transparent, with every
@@ -19,6 +19,11 @@ namespace pageobjects {
 //
 // The label's pictures are decoded on first use; a corrupt picture raises gfx::JpegError.
 
+// Decodes the label's pictures (background and texture) now, so that a corrupt one is reported
+// when the label is made; it is dropped from the label before its error goes on, and the label
+// then draws without it.
+void DecodeLabelPictures(album::TPageLabel& label);
+
 // The label drawn at `size` (at most kMaxLabelSide on a side), premultiplied ARGB: where a
 // transparent label draws nothing the image is fully transparent.
 QImage RenderLabel(const album::TPageLabel& label, QSize size);
@@ -27,4 +32,4 @@ QImage RenderLabel(const album::TPageLabel& label, QSize size);
 void PaintLabel(QPainter& painter, const album::TPageLabel& label, const QRect& rect);
 void DrawLabel(gfx::Bitmap& target, const QRect& rect, const album::TPageLabel& label);
 
-}  // namespace pageobjects
+}  // namespace bookview

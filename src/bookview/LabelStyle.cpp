@@ -1,12 +1,12 @@
-#include "pageobjects/LabelStyle.h"
+#include "bookview/LabelStyle.h"
 
 #include <algorithm>
 
 #include "album/Limits.h"
+#include "bookview/LabelFont.h"
 #include "gfx/Color.h"
-#include "pageobjects/LabelFont.h"
 
-namespace pageobjects {
+namespace bookview {
 
 namespace {
 
@@ -65,4 +65,4 @@ LabelStyle StyleOf(const album::TPageLabel& label) {
   return style;
 }
 
-}  // namespace pageobjects
+}  // namespace bookview

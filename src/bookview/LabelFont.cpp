@@ -1,4 +1,4 @@
-#include "pageobjects/LabelFont.h"
+#include "bookview/LabelFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -8,7 +8,7 @@
 #include "album/CodePage.h"
 #include "album/Limits.h"
 
-namespace pageobjects {
+namespace bookview {
 
 namespace {
 
@@ -95,4 +95,4 @@ QFont LabelFont(const album::TLabelFont& font) {
   return f;
 }
 
-}  // namespace pageobjects
+}  // namespace bookview

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace book {
+
+// The names of the book window's own parts: an object of an album may not take one of them, so
+// a record that names itself so fails to load, in the window and wherever a view is drawn.
+std::span<const std::string_view> WindowPartNames();
+
+}  // namespace book

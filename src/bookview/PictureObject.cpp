@@ -1,0 +1,67 @@
+#include "bookview/PictureObject.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace bookview {
+
+namespace {
+
+QRect ToQRect(const gfx::Rect& r) {
+  return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+// A view of the bitmap's pixels, no copy: the bitmap must outlive the image and stay unchanged
+// while it is drawn.
+QImage ImageOf(const gfx::Bitmap& bitmap) {
+  return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void ApplyPictureRecord(transitions::TImageShow& show, const album::TPageImage& model) {
+  show.SetBgMode(static_cast<transitions::TBackgroundMode>(model.BgMode));
+  if (!model.BgPicture.IsEmpty()) show.SetBgPicture(model.BgPicture.Pixels());
+  show.SetFrameColor(model.FrameColor);
+  show.SetFrameWidth(model.FrameWidth);
+  show.SetCenter(model.Center);
+  show.SetStretch(model.Stretch);
+  show.SetProportional(model.Proportional);
+  show.SetOverDraw(model.OverDraw);
+  show.SetStep(model.Step);
+  show.SetDelay(model.Delay);
+  show.SetReverse(model.Reverse);
+  show.SetExactTiming(model.ExactTiming);
+  show.SetAutoSize(model.AutoSize);
+  show.SetStyle(model.Style);
+  show.SetManual(model.Manual);
+  if (!model.Picture.IsEmpty()) show.SetPicture(model.Picture.Pixels());
+}
+
+void ShowWithoutTransition(transitions::TImageShow& show) {
+  const int style = show.Style();
+  show.SetStyle(0);
+  try {
+    show.Execute();
+  } catch (...) {
+    show.SetStyle(style);
+    throw;
+  }
+  show.SetStyle(style);
+}
+
+void PaintPictureObject(QPainter& painter, transitions::TImageShow& show, const QRect& exposed,
+                        gfx::Bitmap& canvas) {
+  const QRect pictureRect = ToQRect(show.PictureRect());
+  const gfx::Bitmap& frame = show.DisplayBitmap();
+  if (!frame.IsEmpty() && pictureRect.contains(exposed)) {
+    painter.drawImage(pictureRect, ImageOf(frame), ToQRect(show.SourceRect()));
+    return;
+  }
+  canvas.Resize(show.Width(), show.Height());
+  show.PaintControl(canvas);
+  painter.drawImage(0, 0, ImageOf(canvas));
+}
+
+}  // namespace bookview

@@ -1,0 +1,107 @@
+// A view drawn without a window (`ebk render`, the thumbnailer) has the pixels of the book
+// window showing the same view on a screen of the same size.
+#include <QCheckBox>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ViewerFixture.h"
+#include "album/AlbumSource.h"
+#include "bookview/ViewRenderer.h"
+
+namespace viewertest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr bookview::ScreenSize kScreen{1366, 768};
+const viewer::DesktopMetrics kWholeScreen{gfx::Rect{0, 0, kScreen.width, kScreen.height}, kScreen.width,
+                                          kScreen.height};
+
+fs::path BuildDir() {
+  const char* dir = std::getenv("EBK_BUILD_DIR");
+  return dir != nullptr ? fs::path(dir) : fs::current_path();
+}
+
+fs::path DemoAlbum() {
+  return BuildDir() / "data" / "demo" / "demo.ebk";
+}
+
+// "equal", or how many pixels differ and where the first one is.
+std::string Difference(const QImage& rendered, const QImage& window) {
+  if (rendered.size() != window.size())
+    return "sizes differ: " + std::to_string(rendered.width()) + " x " + std::to_string(rendered.height()) +
+           " against " + std::to_string(window.width()) + " x " + std::to_string(window.height());
+  const QImage a = rendered.convertToFormat(QImage::Format_RGB32);
+  const QImage b = window.convertToFormat(QImage::Format_RGB32);
+  long differing = 0;
+  QPoint first(-1, -1);
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) {
+        if (differing++ == 0) first = QPoint(x, y);
+      }
+  if (differing == 0) return "equal";
+  return std::to_string(differing) + " pixels differ, the first at (" + std::to_string(first.x()) + ", " +
+         std::to_string(first.y()) + ")";
+}
+
+class RenderMatchTest : public ViewerTest {
+ protected:
+  // The viewer on the demo album, shown and active on the screen: automatic turning is on (it
+  // turned to the second spread at once), and its timer is held so that the view stays.
+  std::unique_ptr<viewer::TfrmMain> ShownDemo() {
+    auto window = Start(DemoAlbum(), kWholeScreen);
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Timer1()->stop();
+    EXPECT_TRUE(window->chkAuto()->isChecked());
+    return window;
+  }
+};
+
+TEST_F(RenderMatchTest, TheToolDrawsTheDemosFirstSpreadAsTheWindowShowsIt) {
+  const fs::path picture = TestDirectory() / "first-spread.png";
+  fs::remove(picture);
+  QProcess ebk;
+  ebk.start(QString::fromStdString((BuildDir() / "src" / "cli" / "ebk").string()),
+            {"render", QString::fromStdString(DemoAlbum().string()), "--view", "1", "--screen", "1366x768", "-o",
+             QString::fromStdString(picture.string())});
+  ASSERT_TRUE(ebk.waitForFinished(60000));
+  ASSERT_EQ(ebk.exitCode(), 0) << ebk.readAllStandardError().toStdString();
+  const QImage rendered(QString::fromStdString(picture.string()));
+  ASSERT_FALSE(rendered.isNull());
+
+  auto window = ShownDemo();
+  window->GoToPage(0);
+  window->GoToPage(1);
+  ASSERT_EQ(window->CurrentPage(), 2);
+  EXPECT_EQ(Difference(rendered, window->grab().toImage()), "equal");
+}
+
+TEST_F(RenderMatchTest, EveryViewOfTheDemoMatchesTheWindow) {
+  const album::AlbumSource source = album::AlbumSource::FromFile(DemoAlbum());
+  const bookview::ViewRenderer renderer(source, kScreen);
+  auto window = ShownDemo();
+  for (const bookview::BookView& view : bookview::AllViews(renderer.PageCount())) {
+    SCOPED_TRACE(view.name);
+    std::vector<std::string> faults;
+    const QImage rendered = renderer.Render(view.plan, faults);
+    EXPECT_TRUE(faults.empty());
+    // The window lays a view out anew when it comes from a view of another kind, as the
+    // renderer does: each spread is reached from the front cover.
+    window->GoToPage(0);
+    window->GoToPage(view.plan.loads.front().page);
+    EXPECT_EQ(Difference(rendered, window->grab().toImage()), "equal");
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+}  // namespace
+}  // namespace viewertest
