@@ -18,6 +18,7 @@ expected=(
   bin/ebkview bin/ebk
   share/applications/ebkview.desktop
   share/mime/packages/ebkview-album.xml
+  share/thumbnailers/ebk.thumbnailer
   share/icons/hicolor/scalable/apps/ebkview.svg
   share/man/man1/ebkview.1.gz share/man/man1/ebk.1.gz
   share/doc/ebkview/copyright share/doc/ebkview/changelog.gz
@@ -29,6 +30,17 @@ for f in "${expected[@]}"; do expect_file "$usr/$f"; done
 # The installed viewer carries the demo album: the checker finds it sound.
 "$usr/bin/ebk" check "$usr/bin/ebkview" | tail -n 1 | grep -q "no faults found in 14 pages" ||
   fail "the installed ebkview does not carry a sound demo album"
+
+# The thumbnailer's command, as a file manager runs it, draws the cover at the size asked for.
+thumbnailer="$usr/share/thumbnailers/ebk.thumbnailer"
+grep -q '^MimeType=application/x-ebk-album;$' "$thumbnailer" || fail "the thumbnailer is not for albums"
+command=$(sed -n 's/^Exec=//p' "$thumbnailer")
+command=${command//%i/$usr/bin/ebkview}
+command=${command//%o/$work/thumbnail.png}
+command=${command//%s/128}
+PATH="$usr/bin:$PATH" eval "$command" || fail "the thumbnailer's command failed: $command"
+file "$work/thumbnail.png" 2>/dev/null | grep -Eq "PNG image data, ([0-9]+ x 128|128 x [0-9]+)," ||
+  fail "the thumbnail is not 128 pixels on its longest side"
 
 # Each PNG has the size its folder names.
 for size in 16 48 256; do

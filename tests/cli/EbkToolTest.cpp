@@ -16,20 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "EbkProgram.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 using Json = nlohmann::json;
-
-fs::path BuildDir() {
-  const char* dir = std::getenv("EBK_BUILD_DIR");
-  return dir ? fs::path(dir) : fs::current_path();
-}
-
-fs::path DemoAlbum() {
-  return BuildDir() / "data" / "demo" / "demo.ebk";
-}
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -50,33 +43,9 @@ fs::path TempPath(const std::string& name) {
   return fs::path(testing::TempDir()) / ("ebk-" + std::to_string(getpid()) + "-" + name);
 }
 
-struct Result {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// A shell word in single quotes (the paths and arguments here hold no quote).
-std::string ShellWord(const std::string& text) {
-  std::string word = "'";
-  word += text;
-  word += "'";
-  return word;
-}
-
-// Runs `ebk` with the arguments.
-Result RunEbk(const std::vector<std::string>& args) {
-  const fs::path out = TempPath("out.txt"), err = TempPath("err.txt");
-  std::string command = ShellWord((BuildDir() / "src" / "cli" / "ebk").string());
-  for (const std::string& arg : args) command.append(" ").append(ShellWord(arg));
-  command.append(" >").append(ShellWord(out.string())).append(" 2>").append(ShellWord(err.string()));
-  const int status = std::system(command.c_str());
-  Result result;
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = ReadText(out);
-  result.err = ReadText(err);
-  return result;
-}
+using clitest::DemoAlbum;
+using clitest::RunEbk;
+using Result = clitest::EbkResult;
 
 const Json& DemoInfo() {
   static const Json info = [] {

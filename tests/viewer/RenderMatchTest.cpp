@@ -71,8 +71,8 @@ TEST_F(RenderMatchTest, TheToolDrawsTheDemosFirstSpreadAsTheWindowShowsIt) {
   fs::remove(picture);
   QProcess ebk;
   ebk.start(QString::fromStdString((BuildDir() / "src" / "cli" / "ebk").string()),
-            {"render", QString::fromStdString(DemoAlbum().string()), "--view", "1", "--screen", "1366x768", "-o",
-             QString::fromStdString(picture.string())});
+            {"render", QString::fromStdString(DemoAlbum().string()), "--view", "1", "--screen", "1366x768",
+             "-o", QString::fromStdString(picture.string())});
   ASSERT_TRUE(ebk.waitForFinished(60000));
   ASSERT_EQ(ebk.exitCode(), 0) << ebk.readAllStandardError().toStdString();
   const QImage rendered(QString::fromStdString(picture.string()));
