@@ -33,8 +33,8 @@ TImageShow::~TImageShow() {
 }
 
 void TImageShow::SetSize(int width, int height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
+  width = std::clamp(width, 0, kMaxSide);
+  height = std::clamp(height, 0, kMaxSide);
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;

@@ -56,6 +56,9 @@ class TImageShow {
   static constexpr int kDefaultDelay = 40;
   static constexpr gfx::ColorValue kDefaultFrameColor = gfx::kColorActiveBorder;
   static constexpr int kInitialSize = 100;
+  // The largest side a control takes: a size asked beyond it (an album's object far larger than
+  // any screen) is held here, since every frame of the control is a bitmap of its size.
+  static constexpr int kMaxSide = 8192;
 
   TImageShow();
   virtual ~TImageShow();
@@ -69,6 +72,7 @@ class TImageShow {
   int Width() const { return width_; }
   int Height() const { return height_; }
   gfx::Rect ClientRect() const { return gfx::Rect{0, 0, width_, height_}; }
+  // Brought into 0 .. kMaxSide on each side; the resized hook hears the size taken.
   void SetSize(int width, int height);
 
   // --- Published properties.

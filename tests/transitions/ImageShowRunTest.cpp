@@ -1,5 +1,6 @@
 // The run of a transition: events, progress sequences, manual mode, timing and stops.
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +77,17 @@ TEST(ImageShowTest, PropertyWritesAreClampedOrIgnored) {
   // Progress moves only during a run.
   show.SetProgress(50);
   EXPECT_EQ(show.Progress(), 0);
+
+  // Sizes are held between 0 and the largest side, and the owner hears the size taken.
+  std::vector<std::pair<int, int>> resized;
+  ShowHooks hooks;
+  hooks.resized = [&](int w, int h) { resized.emplace_back(w, h); };
+  show.SetHooks(std::move(hooks));
+  show.SetSize(200000, -3);
+  EXPECT_EQ(show.Width(), TImageShow::kMaxSide);
+  EXPECT_EQ(show.Height(), 0);
+  show.SetSize(INT_MIN, INT_MAX);
+  EXPECT_EQ((std::vector<std::pair<int, int>>{{TImageShow::kMaxSide, 0}, {0, TImageShow::kMaxSide}}), resized);
 }
 
 TEST(ImageShowTest, ExecuteWithoutPictureDoesNothing) {
