@@ -241,6 +241,10 @@ TEST_F(SlideShowTest, EachTriggerEndsTheShowAndLeavesTheBookAsItWas) {
          QTest::keyClick(movie, Qt::Key_A);
          QTest::mouseClick(&show, Qt::LeftButton, {}, QPoint(3, 3));
          ASSERT_TRUE(show.isVisible()) << "other keys and clicks do nothing";
+         // The movie keeps the right button: no menu opens over it.
+         QTest::mouseClick(movie, Qt::RightButton, {}, QPoint(5, 5));
+         QTest::qWait(50);
+         EXPECT_FALSE(show.PopupMenu1()->isVisible()) << "a right click on a movie opens no menu";
          QTest::keyClick(movie, Qt::Key_Escape);
        }},
       {"double-click on the background", [](viewer::TfrmMain& w) { w.popProperty().N13->trigger(); },
