@@ -20,8 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr bookview::ScreenSize kScreen{1366, 768};
-const viewer::DesktopMetrics kWholeScreen{gfx::Rect{0, 0, kScreen.width, kScreen.height}, kScreen.width,
-                                          kScreen.height};
+
+// The desktop of a screen without panels: the work area is the whole screen.
+viewer::DesktopMetrics WholeScreen(bookview::ScreenSize screen) {
+  return {gfx::Rect{0, 0, screen.width, screen.height}, screen.width, screen.height};
+}
 
 fs::path BuildDir() {
   const char* dir = std::getenv("EBK_BUILD_DIR");
@@ -55,8 +58,8 @@ class RenderMatchTest : public ViewerTest {
  protected:
   // The viewer on the demo album, shown and active on the screen: automatic turning is on (it
   // turned to the second spread at once), and its timer is held so that the view stays.
-  std::unique_ptr<viewer::TfrmMain> ShownDemo() {
-    auto window = Start(DemoAlbum(), kWholeScreen);
+  std::unique_ptr<viewer::TfrmMain> ShownDemo(bookview::ScreenSize screen = kScreen) {
+    auto window = Start(DemoAlbum(), WholeScreen(screen));
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -87,18 +90,22 @@ TEST_F(RenderMatchTest, TheToolDrawsTheDemosFirstSpreadAsTheWindowShowsIt) {
 
 TEST_F(RenderMatchTest, EveryViewOfTheDemoMatchesTheWindow) {
   const album::AlbumSource source = album::AlbumSource::FromFile(DemoAlbum());
-  const bookview::ViewRenderer renderer(source, kScreen);
-  auto window = ShownDemo();
-  for (const bookview::BookView& view : bookview::AllViews(renderer.PageCount())) {
-    SCOPED_TRACE(view.name);
-    std::vector<std::string> faults;
-    const QImage rendered = renderer.Render(view.plan, faults);
-    EXPECT_TRUE(faults.empty());
-    // The window lays a view out anew when it comes from a view of another kind, as the
-    // renderer does: each spread is reached from the front cover.
-    window->GoToPage(0);
-    window->GoToPage(view.plan.loads.front().page);
-    EXPECT_EQ(Difference(rendered, window->grab().toImage()), "equal");
+  // A wide screen, and a narrow one on which the window grows taller than the pages.
+  for (const bookview::ScreenSize screen : {kScreen, bookview::ScreenSize{1024, 768}}) {
+    SCOPED_TRACE(screen.width);
+    const bookview::ViewRenderer renderer(source, screen);
+    auto window = ShownDemo(screen);
+    for (const bookview::BookView& view : bookview::AllViews(renderer.PageCount())) {
+      SCOPED_TRACE(view.name);
+      std::vector<std::string> faults;
+      const QImage rendered = renderer.Render(view.plan, faults);
+      EXPECT_TRUE(faults.empty());
+      // The window lays a view out anew when it comes from a view of another kind, as the
+      // renderer does: each spread is reached from the front cover.
+      window->GoToPage(0);
+      window->GoToPage(view.plan.loads.front().page);
+      EXPECT_EQ(Difference(rendered, window->grab().toImage()), "equal");
+    }
   }
   EXPECT_TRUE(messages_.empty());
 }
