@@ -15,7 +15,7 @@ stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 usr="$stage/usr"
 expected=(
-  bin/ebkview bin/ebk
+  bin/ebkview bin/ebk libexec/ebk/ebk-draw
   share/applications/ebkview.desktop
   share/mime/packages/ebkview-album.xml
   share/thumbnailers/ebk.thumbnailer
@@ -25,7 +25,7 @@ expected=(
 )
 for size in 16 22 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/ebkview.png"); done
 for f in "${expected[@]}"; do expect_file "$usr/$f"; done
-[ -x "$usr/bin/ebkview" ] && [ -x "$usr/bin/ebk" ] || fail "the programs are not executable"
+[ -x "$usr/bin/ebkview" ] && [ -x "$usr/bin/ebk" ] && [ -x "$usr/libexec/ebk/ebk-draw" ] || fail "the programs are not executable"
 
 # The installed viewer carries the demo album: the checker finds it sound.
 "$usr/bin/ebk" check "$usr/bin/ebkview" | tail -n 1 | grep -q "no faults found in 14 pages" ||

@@ -19,7 +19,9 @@ int& ExitCode() {
 }  // namespace cli
 
 int main(int argc, char** argv) {
-  CLI::App app{"ebk: inspect and check photo albums, and show their page transitions"};
+  CLI::App app{
+      "ebk: inspect, check, take apart, make, draw and salvage photo albums, and show their page "
+      "transitions"};
   app.require_subcommand(1);
   auto commands = cli::RegisteredCommands();
   std::sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) { return a.order < b.order; });

@@ -1,11 +1,14 @@
 // `ebk render` and `ebk thumbnail`, run as the user runs them. That a rendered view has the
 // window's pixels is tested with the viewer (tests/viewer/RenderMatchTest.cpp).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,6 +153,22 @@ TEST_F(RenderCommandTest, FaultsAndUsageErrors) {
   }
   EXPECT_FALSE(fs::exists(Path("x.png")));
   EXPECT_FALSE(fs::exists(Path("t.png")));
+}
+
+TEST_F(RenderCommandTest, WithoutTheDrawingProgramEbkSaysWhatIsMissing) {
+  // ebk hands the drawing commands to ebk-draw beside it; alone, it says so and draws nothing.
+  fs::create_directories(dir_ / "alone");
+  fs::copy_file(clitest::BuildDir() / "src" / "cli" / "ebk", dir_ / "alone" / "ebk");
+  std::string command = "'";
+  command.append((dir_ / "alone" / "ebk").string()).append("' render '").append(DemoAlbum().string());
+  command.append("' --view 1 -o '").append(Path("x.png")).append("' 2>'").append(Path("err.txt")).append("'");
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream err(Path("err.txt"));
+  const std::string message((std::istreambuf_iterator<char>(err)), {});
+  EXPECT_NE(message.find("ebk render: the drawing program is missing"), std::string::npos) << message;
+  EXPECT_NE(message.find("ebk-draw"), std::string::npos) << message;
+  EXPECT_FALSE(fs::exists(Path("x.png")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "album/AlbumSource.h"
 #include "bookview/ViewRenderer.h"
 #include "cli/Commands.h"
+#include "cli/DrawCommands.h"
 #include "cli/OutputFolder.h"
 #include "cli/Progress.h"
 #include "cli/SizeArgument.h"
@@ -84,9 +85,7 @@ void RunRender(const RenderOptions& options) {
 
 void AddRenderCommand(CLI::App& app) {
   static RenderOptions options;
-  CLI::App* command = app.add_subcommand(
-      "render",
-      "Draw views of an album as the viewer shows them on a screen of a given size, as PNG pictures");
+  CLI::App* command = app.add_subcommand("render", kRenderDescription);
   command->add_option("ALBUM", options.album, "album file (.ebk, or a program with an album appended)")
       ->required()
       ->check(CLI::ExistingFile);

@@ -7,6 +7,7 @@
 #include "album/AlbumSource.h"
 #include "bookview/ViewRenderer.h"
 #include "cli/Commands.h"
+#include "cli/DrawCommands.h"
 #include "cli/render/HeadlessGui.h"
 #include "cli/render/PngOutput.h"
 
@@ -39,8 +40,7 @@ void RunThumbnail(const ThumbnailOptions& options) {
 
 void AddThumbnailCommand(CLI::App& app) {
   static ThumbnailOptions options;
-  CLI::App* command = app.add_subcommand(
-      "thumbnail", "Draw the front cover view of an album as a small PNG picture, for file managers");
+  CLI::App* command = app.add_subcommand("thumbnail", kThumbnailDescription);
   command->add_option("ALBUM", options.album, "album file (.ebk, or a program with an album appended)")
       ->required()
       ->check(CLI::ExistingFile);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace cli {
+
+// The commands that draw views of an album (render, thumbnail) need Qt's painting, whose
+// libraries take about 25 ms to load. They live in a program of their own, ebk-draw, to which
+// `ebk` hands them, so that every other command starts in a few milliseconds.
+
+inline constexpr char kDrawProgramName[] = "ebk-draw";
+inline constexpr char kRenderDescription[] =
+    "Draw views of an album as the viewer shows them on a screen of a given size, as PNG pictures";
+inline constexpr char kThumbnailDescription[] =
+    "Draw the front cover view of an album as a small PNG picture, for file managers";
+
+// The drawing program beside the running ebk (the build tree), or in ../libexec/ebk (installed).
+// Throws std::runtime_error saying where it looked.
+std::filesystem::path FindDrawProgram();
+
+}  // namespace cli
