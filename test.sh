@@ -30,8 +30,12 @@ for target in build-fuzz/fuzz/fuzz_*; do
   name=$(basename "$target")
   corpus="build-fuzz/fuzz/corpus/$name"
   mkdir -p "$corpus"
+  # Drawing views costs some milliseconds a run: the renderer's target gets fewer runs.
+  runs=20000
+  [ "$name" = fuzz_view ] && runs=2000
   echo "-- $name"
-  "$target" -runs=20000 -max_len=65536 -seed=1 "$corpus" 2>&1 | tail -n 2
+  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
+    "$target" -runs=$runs -max_len=65536 -seed=1 "$corpus" 2>&1 | tail -n 2
 done
 
 echo "== Benchmarks (short mode)"

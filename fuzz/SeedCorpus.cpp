@@ -76,6 +76,29 @@ album::AlbumContent Album(bool withObjects) {
   return album;
 }
 
+// An album whose views draw everything: real (tiny) skin pictures, a picture, and a label with
+// its effects on, in a spread and on the front cover.
+Bytes TinyJpeg(uint8_t shade) {
+  return gfx::EncodeJpeg(gfx::Bitmap(6, 5, gfx::MakePixel(shade, 120, 200)), 50);
+}
+
+album::AlbumContent DrawableAlbum() {
+  album::AlbumContent album = Album(true);
+  for (auto& picture : album.header.pictures) picture = TinyJpeg(40);
+  album::TPageLabel label = Label();
+  label.Text.FontEffect.Texture.Picture = album::Picture(TinyJpeg(90));
+  label.Text.FontEffect.Outline = true;
+  label.Text.FontEffect.Angle = 30;
+  label.Text.FontEffect.Gradual.Enabled = true;
+  label.Text.FontEffect.Texture.Enabled = true;
+  label.Text.FontEffect.Blur = 20;
+  label.AutoSize = true;
+  album.pages[1].records[1] = album::MakeRecord(album::TObjectType::otLabel, label);
+  album.pages[0].records.push_back(album::MakeRecord(album::TObjectType::otLabel, label));
+  album.pages.insert(album.pages.end() - 1, album.pages[1]);
+  return album;
+}
+
 // A stream for fuzz_object_stream: the model selector, then the stream.
 Bytes Selected(uint8_t selector, const album::StreamObject& object) {
   Bytes bytes{selector};
@@ -105,6 +128,8 @@ int main(int argc, char** argv) {
     album::AlbumContent headerOnly = Album(false);
     headerOnly.pages.clear();
     Save(folder, "seed-header-only", album::BuildAlbum(headerOnly));
+  } else if (target == "fuzz_view") {
+    Save(folder, "seed-drawable-album", album::BuildAlbum(DrawableAlbum()));
   } else if (target == "fuzz_page_block") {
     const album::AlbumContent content = Album(true);
     Save(folder, "seed-page", album::BuildPageBlock(content.pages[1]));

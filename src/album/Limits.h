@@ -27,6 +27,10 @@ inline constexpr int kEmptyPageBlockSize = 20;
 // (a list of lines); the bound keeps hostile streams from exhausting the stack.
 inline constexpr int kMaxStreamNesting = 16;
 
+// The page margins of the settings, in percent of the page, are held within this many percent
+// either way: real albums use a few percent, and the layout's arithmetic stays far from overflow.
+inline constexpr int32_t kMaxMarginPercent = 1000;
+
 // Largest transition style number a picture accepts; larger stored values are ignored.
 inline constexpr int kMaxStyle = 171;
 

@@ -1,5 +1,8 @@
 #include "book/BookLayout.h"
 
+#include <algorithm>
+
+#include "album/Limits.h"
 #include "gfx/Arith.h"
 
 namespace book {
@@ -90,7 +93,10 @@ void LaySpread(const LayoutInput& in, const SpreadSize& size, BookLayout& out) {
 
 }  // namespace
 
-BookLayout ComputeBookLayout(const LayoutInput& input) {
+BookLayout ComputeBookLayout(const LayoutInput& given) {
+  LayoutInput input = given;
+  for (int* margin : {&input.margins.top, &input.margins.bottom, &input.margins.left, &input.margins.right})
+    *margin = std::clamp(*margin, -album::kMaxMarginPercent, album::kMaxMarginPercent);
   const SpreadSize size = ComputeSpreadSize(input);
   BookLayout out;
   out.view = ViewOfKind(input.pageKind);

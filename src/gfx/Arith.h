@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -24,8 +26,17 @@ constexpr int MulDiv(int a, int b, int c) {
   return static_cast<int>(result);
 }
 
-// Nearest integer, exact halves to the even neighbour (the default rounding mode of the FPU).
-inline int RoundHalfEven(long double value) { return static_cast<int>(std::nearbyintl(value)); }
-inline int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+// Nearest integer, exact halves to the even neighbour (the default rounding mode of the FPU). A
+// value beyond int (album data may ask for anything) is held at its end; NaN gives 0.
+inline int RoundHalfEven(long double value) {
+  const long double rounded = std::nearbyintl(value);
+  if (std::isnan(rounded)) return 0;
+  return static_cast<int>(std::clamp<long double>(rounded, INT_MIN, INT_MAX));
+}
+inline int RoundHalfEven(double value) {
+  const double rounded = std::nearbyint(value);
+  if (std::isnan(rounded)) return 0;
+  return static_cast<int>(std::clamp<double>(rounded, INT_MIN, INT_MAX));
+}
 
 }  // namespace gfx

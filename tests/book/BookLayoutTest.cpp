@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "book/BookLayout.h"
 #include "book/ObjectPlacement.h"
 #include "book/PageCaption.h"
@@ -78,6 +81,30 @@ TEST(BookLayout, PageWithoutSizeFallsBackToTheWorkArea) {
   EXPECT_EQ(l.extraHeight, 7);
   EXPECT_EQ(l.clientHeight, 728 - 40);
   EXPECT_EQ(l.clientWidth, (1366 - 20) / 2);
+}
+
+TEST(BookLayout, AlbumValuesFarOutOfRangeGiveABoundedWindow) {
+  // Margins are held within 1000 percent either way, and sizes of any value lay out without
+  // overflow: the window stays within the work area.
+  for (int kind : {0, 2, 3}) {
+    SCOPED_TRACE(kind);
+    LayoutInput wild = DemoPage(1366, 768, {0, 0, 1366, 728}, kind);
+    wild.margins = {INT_MAX, INT_MIN, INT_MIN, INT_MAX};
+    LayoutInput held = wild;
+    held.margins = {1000, -1000, -1000, 1000};
+    const BookLayout a = ComputeBookLayout(wild), b = ComputeBookLayout(held);
+    EXPECT_EQ(a.leftPagePanel, b.leftPagePanel);
+    EXPECT_EQ(a.rightPagePanel, b.rightPagePanel);
+    for (const auto& [width, height] : {std::pair{INT_MAX, 1}, std::pair{1, INT_MAX}, std::pair{-7, INT_MAX},
+                                        std::pair{INT_MIN, INT_MIN}}) {
+      LayoutInput page = DemoPage(1366, 768, {0, 0, 1366, 728}, kind);
+      page.pageWidth = width;
+      page.pageHeight = height;
+      const BookLayout l = ComputeBookLayout(page);
+      EXPECT_LE(l.clientWidth, 1366) << width << " x " << height;
+      EXPECT_LE(l.clientHeight, 728) << width << " x " << height;
+    }
+  }
 }
 
 TEST(ObjectPlacement, InnerPagesScaleEverythingAndShiftOnNarrowScreens) {

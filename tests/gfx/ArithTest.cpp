@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "gfx/Arith.h"
 
 namespace {
@@ -8,10 +11,11 @@ TEST(MulDiv, RoundsHalvesAwayFromZero) {
   struct Case {
     int a, b, c, expected;
   } cases[] = {
-      {50, 1, 100, 1},   {50, 99, 100, 50},  {400, 37, 100, 148}, {148, 300, 400, 111},
-      {-50, 1, 100, -1}, {5, -1, 10, -1},    {7, 1, 0, -1},       {2000000000, 2, 4, 1000000000},
+      {50, 1, 100, 1},   {50, 99, 100, 50}, {400, 37, 100, 148}, {148, 300, 400, 111},
+      {-50, 1, 100, -1}, {5, -1, 10, -1},   {7, 1, 0, -1},       {2000000000, 2, 4, 1000000000},
   };
-  for (const auto& c : cases) EXPECT_EQ(gfx::MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+  for (const auto& c : cases)
+    EXPECT_EQ(gfx::MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
@@ -20,6 +24,14 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(gfx::RoundHalfEven(2.5), 2);
   EXPECT_EQ(gfx::RoundHalfEven(-2.5), -2);
   EXPECT_EQ(gfx::RoundHalfEven(481.57), 482);
+}
+
+TEST(RoundHalfEven, ValuesBeyondIntAreHeldAtItsEnds) {
+  EXPECT_EQ(gfx::RoundHalfEven(1e30), INT_MAX);
+  EXPECT_EQ(gfx::RoundHalfEven(-1e30), INT_MIN);
+  EXPECT_EQ(gfx::RoundHalfEven(static_cast<long double>(INT_MAX) + 0.6L), INT_MAX);
+  EXPECT_EQ(gfx::RoundHalfEven(std::nan("")), 0);
+  EXPECT_EQ(gfx::RoundHalfEven(2147483646.5), 2147483646);
 }
 
 }  // namespace
