@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 
 #include "album/AsciiCase.h"
+#include "album/HeaderBlock.h"
 #include "album/Property.h"
 
 namespace album {
@@ -27,8 +29,14 @@ void ReadObjectStream(std::span<const uint8_t> bytes, StreamObject& object, cons
 // ReadObjectStream does, but reads only a few hundred bytes of each picture: a picture's data is
 // skipped, its size taken from its JPEG frame header (gfx::JpegPicture::Unread). For describing an
 // album without reading it whole.
+//
+// `skipped`, when given, receives where the data of each skipped picture lies in the source, by
+// the property's stored name ("Picture.Data"), so the bytes can be copied from there; the range
+// lies inside [offset, offset + size).
+using SkippedPictures = std::map<std::string, ByteRange>;
 void SkimObjectStream(const AlbumSource& source, int64_t offset, int64_t size, StreamObject& object,
-                      const NameSet& takenNames = {}, const std::string& context = "object stream");
+                      const NameSet& takenNames = {}, const std::string& context = "object stream",
+                      SkippedPictures* skipped = nullptr);
 
 // True for a letter or underscore followed by letters, digits and underscores.
 bool IsIdentifier(std::string_view name);

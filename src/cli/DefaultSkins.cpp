@@ -1,5 +1,6 @@
 #include "cli/DefaultSkins.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "gfx/Jpeg.h"
@@ -29,16 +30,17 @@ std::vector<uint8_t> DefaultSkin(int item) {
   if (item < 0 || item >= 6) throw std::out_of_range("no skin picture " + std::to_string(item));
   const SkinLook& look = kLooks[item];
   gfx::Bitmap bitmap(look.width, look.height);
+  // Every row is the same: the first is made, the others copied from it, in memory order.
+  gfx::Pixel* first = bitmap.Row(0);
   for (int x = 0; x < look.width; ++x) {
     // Up to 12 percent darker over the outer twentieth of the width.
     const int band = look.width / 20;
     int shade = 0;
     if ((look.shadeFrom & 1) && x < band) shade = 12 * (band - x) / band;
     if ((look.shadeFrom & 2) && x >= look.width - band) shade = 12 * (x - (look.width - band) + 1) / band;
-    const gfx::Pixel p =
-        gfx::MakePixel(Darker(look.red, shade), Darker(look.green, shade), Darker(look.blue, shade));
-    for (int y = 0; y < look.height; ++y) bitmap.Set(x, y, p);
+    first[x] = gfx::MakePixel(Darker(look.red, shade), Darker(look.green, shade), Darker(look.blue, shade));
   }
+  for (int y = 1; y < look.height; ++y) std::copy(first, first + look.width, bitmap.Row(y));
   return gfx::EncodeJpeg(bitmap, 85);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gfx/Jpeg.h"
+#include "gfx/JpegPicture.h"
 
 namespace cli {
 
@@ -15,6 +16,11 @@ inline constexpr int kPackJpegQuality = 90;
 // header must be readable), PNG, GIF, BMP and PPM pictures are encoded with TurboJPEG.
 // Throws std::runtime_error naming the file.
 std::vector<uint8_t> JpegFromPictureFile(const std::filesystem::path& path);
+
+// The picture as JpegFromPictureFile gives it, but a JPEG file is not read whole: only its
+// header is (it must be readable), and the picture is unread (gfx::JpegPicture::Unread) with the
+// file's length, for the album writer to copy the file's bytes when it writes the album.
+gfx::JpegPicture PackedPicture(const std::filesystem::path& path);
 
 // The size of the picture in a file, reading as little of it as it can.
 gfx::JpegSize PictureFileSize(const std::filesystem::path& path);
