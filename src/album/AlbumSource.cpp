@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 #include "album/AlbumError.h"
@@ -19,7 +18,6 @@ struct AlbumSource::Impl {
   std::vector<uint8_t> bytes;
   int64_t size = 0;
   int64_t bytesRead = 0;
-  std::vector<uint8_t> copyBuffer;  // kept for CopyTo
 
   ~Impl() {
     if (fd >= 0) close(fd);
@@ -113,43 +111,6 @@ std::vector<uint8_t> AlbumSource::ReadBytes(int64_t offset, int64_t size, const 
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   ReadAt(offset, bytes, what);
   return bytes;
-}
-
-namespace {
-
-void WriteAll(int fd, const uint8_t* data, size_t size, const std::string& target) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw std::runtime_error("cannot write " + target + ": " + std::strerror(errno));
-    done += static_cast<size_t>(n);
-  }
-}
-
-}  // namespace
-
-void AlbumSource::CopyTo(int64_t offset, int64_t size, int fd, const std::string& target,
-                         const std::string& what) const {
-  if (!InRange(offset, size, impl_->size))
-    CheckRange(offset, size, impl_->size, what + " (file of " + std::to_string(impl_->size) + " bytes)");
-  if (impl_->fd < 0) {
-    impl_->bytesRead += size;
-    WriteAll(fd, impl_->bytes.data() + offset, static_cast<size_t>(size), target);
-    return;
-  }
-  // Through one buffer that is kept: on the machines measured, a read and a write through memory
-  // already mapped cost less than copy_file_range or a mapping of the album, and much less than
-  // fresh memory for each file.
-  constexpr int64_t kBufferBytes = 1 << 20;
-  std::vector<uint8_t>& buffer = impl_->copyBuffer;
-  buffer.resize(static_cast<size_t>(std::min(size, kBufferBytes)));
-  for (int64_t done = 0; done < size;) {
-    const auto part = std::span(buffer).first(static_cast<size_t>(std::min(size - done, kBufferBytes)));
-    ReadAt(offset + done, part, what);
-    WriteAll(fd, part.data(), part.size(), target);
-    done += static_cast<int64_t>(part.size());
-  }
 }
 
 int32_t AlbumSource::ReadInt32(int64_t offset, const std::string& what) const {

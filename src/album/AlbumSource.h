@@ -32,10 +32,6 @@ class AlbumSource {
   std::vector<uint8_t> ReadBytes(int64_t offset, int64_t size, const std::string& what) const;
   // Reads a little-endian signed 32-bit value at `offset`.
   int32_t ReadInt32(int64_t offset, const std::string& what) const;
-  // Writes the `size` bytes at `offset` to the open file `fd` at its current position, checked
-  // like a read. Raises AlbumError when the bytes cannot be read and std::runtime_error naming
-  // `target` when they cannot be written.
-  void CopyTo(int64_t offset, int64_t size, int fd, const std::string& target, const std::string& what) const;
 
   // Says that the bytes at `offset` will be read soon and the rest of the file little: the
   // system may fetch those stretches of a file together, in the background, and read no more

@@ -353,10 +353,15 @@ void ReadObjectStream(std::span<const uint8_t> bytes, StreamObject& object, cons
 }
 
 void SkimObjectStream(const AlbumSource& source, int64_t offset, int64_t size, StreamObject& object,
-                      const NameSet& takenNames, const std::string& context, SkippedPictures* skipped) {
-  if (skipped != nullptr) skipped->clear();
-  StreamParser(ByteReader(source, offset, size, context), PictureBytes::Skip, skipped)
-      .ReadInto(object, takenNames);
+                      const NameSet& takenNames, const std::string& context) {
+  StreamParser(ByteReader(source, offset, size, context), PictureBytes::Skip).ReadInto(object, takenNames);
+  object.Loaded();
+}
+
+void SkimObjectStream(std::span<const uint8_t> bytes, StreamObject& object, const NameSet& takenNames,
+                      const std::string& context, SkippedPictures& skipped) {
+  skipped.clear();
+  StreamParser(ByteReader(bytes, context), PictureBytes::Skip, &skipped).ReadInto(object, takenNames);
   object.Loaded();
 }
 

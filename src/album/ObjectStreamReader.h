@@ -29,14 +29,17 @@ void ReadObjectStream(std::span<const uint8_t> bytes, StreamObject& object, cons
 // ReadObjectStream does, but reads only a few hundred bytes of each picture: a picture's data is
 // skipped, its size taken from its JPEG frame header (gfx::JpegPicture::Unread). For describing an
 // album without reading it whole.
-//
-// `skipped`, when given, receives where the data of each skipped picture lies in the source, by
-// the property's stored name ("Picture.Data"), so the bytes can be copied from there; the range
-// lies inside [offset, offset + size).
-using SkippedPictures = std::map<std::string, ByteRange>;
 void SkimObjectStream(const AlbumSource& source, int64_t offset, int64_t size, StreamObject& object,
-                      const NameSet& takenNames = {}, const std::string& context = "object stream",
-                      SkippedPictures* skipped = nullptr);
+                      const NameSet& takenNames = {}, const std::string& context = "object stream");
+
+// Where the data of each picture that a skim left unread lies, by the property's stored name
+// ("Picture.Data"); a property stored twice keeps the place of its later value.
+using SkippedPictures = std::map<std::string, ByteRange>;
+// SkimObjectStream for an object stream in memory, so that the pictures' data can be taken from
+// where it lies instead of being copied into the object: `skipped` receives where it lies in
+// `bytes`, always inside them.
+void SkimObjectStream(std::span<const uint8_t> bytes, StreamObject& object, const NameSet& takenNames,
+                      const std::string& context, SkippedPictures& skipped);
 
 // True for a letter or underscore followed by letters, digits and underscores.
 bool IsIdentifier(std::string_view name);

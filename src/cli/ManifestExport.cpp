@@ -51,28 +51,15 @@ void ManifestExport::AddHeader(const album::HeaderContent& header) {
   manifest_["pages"] = Json::array();
 }
 
-namespace {
-
-// The first bytes of a stored file: enough to tell its kind (album::DetectMedia).
-std::vector<uint8_t> HeadOf(const album::AlbumSource& source, const album::ByteRange& range,
-                            const std::string& what) {
-  constexpr int64_t kHeadBytes = 16;
-  return source.ReadBytes(range.offset, std::min(range.size, kHeadBytes), what);
-}
-
-}  // namespace
-
-std::string ManifestExport::CopyFile(const std::string& base, std::string_view suffix,
-                                     const album::AlbumSource& source, const album::ByteRange& range,
-                                     const std::string& what, std::string_view extension) {
-  std::string name = base;
-  if (!suffix.empty()) name.append("-").append(suffix);
-  name += extension.empty() ? album::MediaExtension(HeadOf(source, range, what)) : extension;
-  folder_.WriteWith(name, [&](int fd, const std::filesystem::path& target) {
-    source.CopyTo(range.offset, range.size, fd, target.string(), what);
-  });
-  ++files_;
-  return name;
+std::span<const uint8_t> ManifestExport::ReadRecord(const album::AlbumSource& source,
+                                                    const album::ByteRange& range) {
+  // The buffer only grows: pages mostly hold records of similar sizes, and memory the process
+  // already has costs nothing to write again.
+  const auto size = static_cast<size_t>(std::max<int64_t>(range.size, 0));
+  if (buffer_.size() < size) buffer_.resize(size);
+  const std::span<uint8_t> bytes(buffer_.data(), size);
+  source.ReadAt(range.offset, bytes, "object record at byte offset " + std::to_string(range.offset));
+  return bytes;
 }
 
 Json ManifestExport::RecordEntry(int page, const album::AlbumSource& source,
@@ -84,21 +71,24 @@ Json ManifestExport::RecordEntry(int page, const album::AlbumSource& source,
   const auto type = album::ObjectTypeFromName(record.typeName);
   Json entry{{"type", type ? std::string(album::ObjectTypeName(*type)) : record.typeName}};
   const auto model = type ? MakeObjectModel(*type) : nullptr;
+  const std::span<const uint8_t> bytes = ReadRecord(source, record.bytes);
   if (!model) {
-    entry["file"] = CopyFile(base, {}, source, record.bytes, context);
+    entry["file"] = SaveFile(base, {}, bytes);
     return entry;
   }
+  // The pictures' data is written from where it lies in the record, not copied into the model.
   album::SkippedPictures pictures;
-  album::SkimObjectStream(source, record.bytes.offset, record.bytes.size, *model, {}, context, &pictures);
+  album::SkimObjectStream(bytes, *model, {}, context, pictures);
   entry["name"] = model->Name;
   auto fileSuffix = [](std::string_view suffix) { return suffix == "Picture" ? std::string_view() : suffix; };
   ManifestFiles files;
-  files.Save = [&](std::string_view suffix, std::span<const uint8_t> bytes) {
-    return SaveFile(base, fileSuffix(suffix), bytes);
+  files.Save = [&](std::string_view suffix, std::span<const uint8_t> data) {
+    return SaveFile(base, fileSuffix(suffix), data);
   };
   files.SaveUnread = [&](std::string_view suffix, const std::string& property) {
-    return CopyFile(base, fileSuffix(suffix), source, pictures.at(property),
-                    context + ", property \"" + property + "\"");
+    const album::ByteRange& at = pictures.at(property);
+    return SaveFile(base, fileSuffix(suffix),
+                    bytes.subspan(static_cast<size_t>(at.offset), static_cast<size_t>(at.size)));
   };
   PropertiesToJson(*model, entry, files);
   // A Flash movie's file is the otFlashStream record right after it.
@@ -106,14 +96,12 @@ Json ManifestExport::RecordEntry(int page, const album::AlbumSource& source,
       index + 1 < records.size() &&
       album::ObjectTypeFromName(records[index + 1].typeName) == album::TObjectType::otFlashStream;
   if (*type == album::TObjectType::otFlash && movieFollows) {
-    const album::ByteRange& movie = records[++index].bytes;
-    const std::string movieContext = where + ", record " + std::to_string(index + 1);
+    const auto movie = ReadRecord(source, records[++index].bytes);  // the object's record is read by now
     const auto& controlData = static_cast<const album::TPageFlash&>(*model).ControlData;
-    const auto head = HeadOf(source, movie, movieContext);
-    const std::string extension = album::DetectMedia(head) == album::MediaKind::Unknown
+    const std::string extension = album::DetectMedia(movie) == album::MediaKind::Unknown
                                       ? album::FlashMovieExtension(controlData)
-                                      : std::string(album::MediaExtension(head));
-    entry["movie"] = CopyFile(RecordBase(page, index + 1), {}, source, movie, movieContext, extension);
+                                      : std::string(album::MediaExtension(movie));
+    entry["movie"] = SaveFile(RecordBase(page, index + 1), {}, movie, extension);
   }
   return entry;
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "album/AlbumSource.h"
 #include "album/AlbumWriter.h"
@@ -28,9 +29,9 @@ class ManifestExport {
 
   void AddHeader(const album::HeaderContent& header);
   // `page` numbers the files; pages are listed in the manifest in the order they are added. The
-  // records are read from `source`: object streams without the data of their pictures, which is
-  // copied from the album into the picture files as it lies there, as are movies and records of
-  // other types. Raises AlbumError when an object record cannot be read; `where` names the page.
+  // records are read from `source` one at a time, and the pictures' data written to their files
+  // from where it lies in the record. Raises AlbumError when an object record cannot be read;
+  // `where` names the page for it.
   void AddPage(int page, const album::AlbumSource& source, const album::TPageRecord& record,
                std::span<const StoredRecord> records, const std::string& where);
   // Writes manifest.json; returns the number of files written, the manifest included.
@@ -39,16 +40,15 @@ class ManifestExport {
  private:
   std::string SaveFile(const std::string& base, std::string_view suffix, std::span<const uint8_t> bytes,
                        std::string_view extension = {});
-  // Saves the bytes at `range` of `source`, as SaveFile saves bytes in memory.
-  std::string CopyFile(const std::string& base, std::string_view suffix, const album::AlbumSource& source,
-                       const album::ByteRange& range, const std::string& what,
-                       std::string_view extension = {});
+  // The bytes of a record, in a buffer kept for the next.
+  std::span<const uint8_t> ReadRecord(const album::AlbumSource& source, const album::ByteRange& range);
   Json RecordEntry(int page, const album::AlbumSource& source, std::span<const StoredRecord> records,
                    size_t& index, const std::string& where);
 
   const OutputFolder& folder_;
   Json manifest_;
   int files_ = 0;
+  std::vector<uint8_t> buffer_;
 };
 
 }  // namespace cli

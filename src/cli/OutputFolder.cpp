@@ -50,18 +50,13 @@ OutputFolder::OutputFolder(fs::path folder) : folder_(std::move(folder)) {
 }
 
 void OutputFolder::Write(std::string_view name, std::span<const uint8_t> bytes) const {
-  WriteWith(name, [bytes](int fd, const fs::path& target) { WriteAll(fd, bytes, target); });
-}
-
-void OutputFolder::WriteWith(std::string_view name,
-                             const std::function<void(int fd, const fs::path& target)>& fill) const {
   if (!IsPlainFileName(name)) throw std::logic_error("not a plain file name: " + std::string(name));
   const fs::path target = folder_ / std::string(name);
   const fs::path temp = folder_ / (".ebk-" + RandomSuffix() + ".part");
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error("cannot write in " + folder_.string() + ": " + std::strerror(errno));
   try {
-    fill(fd, target);
+    WriteAll(fd, bytes, target);
   } catch (...) {
     close(fd);
     unlink(temp.c_str());

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,10 +20,6 @@ class OutputFolder {
   explicit OutputFolder(std::filesystem::path folder);
 
   void Write(std::string_view name, std::span<const uint8_t> bytes) const;
-  // Writes the file `name` through `fill`, which writes the bytes to the open file `fd` (the
-  // temporary file; `target` is the path to name in errors).
-  void WriteWith(std::string_view name,
-                 const std::function<void(int fd, const std::filesystem::path& target)>& fill) const;
   void WriteText(std::string_view name, std::string_view text) const;
   const std::filesystem::path& Path() const { return folder_; }
 
