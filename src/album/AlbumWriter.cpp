@@ -1,5 +1,8 @@
 #include "album/AlbumWriter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -52,18 +55,37 @@ void ForEachPart(const RecordContent& record, OnBytes bytes, OnFile file) {
 template <class Take>
 void ReadFilePart(const FilePart& part, std::vector<uint8_t>& buffer, Take take) {
   constexpr int64_t kPieceBytes = 1 << 20;
-  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(part.path.c_str(), "rb"), &std::fclose);
-  if (!file) throw std::runtime_error("cannot read " + part.path.string() + ": " + std::strerror(errno));
-  buffer.resize(static_cast<size_t>(std::max<int64_t>(1, std::min(part.size, kPieceBytes))));
+  struct File {
+    int fd;
+    ~File() {
+      if (fd >= 0) close(fd);
+    }
+  } const file{open(part.path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0)
+    throw std::runtime_error("cannot read " + part.path.string() + ": " + std::strerror(errno));
+  // Reads up to `size` bytes; fewer only at the end of the file.
+  auto readUpTo = [&](uint8_t* out, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+      const ssize_t n = read(file.fd, out + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw std::runtime_error("cannot read " + part.path.string() + ": " + std::strerror(errno));
+      if (n == 0) break;
+      done += static_cast<size_t>(n);
+    }
+    return done;
+  };
+  const std::string changed = part.path.string() + ": the file changed while the album was written";
+  if (buffer.size() < static_cast<size_t>(std::min(part.size, kPieceBytes)))
+    buffer.resize(static_cast<size_t>(std::min(part.size, kPieceBytes)));
   for (int64_t done = 0; done < part.size;) {
     const auto want = static_cast<size_t>(std::min(part.size - done, kPieceBytes));
-    if (std::fread(buffer.data(), 1, want, file.get()) != want)
-      throw std::runtime_error(part.path.string() + ": the file changed while the album was written");
+    if (readUpTo(buffer.data(), want) != want) throw std::runtime_error(changed);
     take(std::span<const uint8_t>(buffer.data(), want));
     done += static_cast<int64_t>(want);
   }
-  if (std::fgetc(file.get()) != EOF)
-    throw std::runtime_error(part.path.string() + ": the file changed while the album was written");
+  uint8_t more;
+  if (readUpTo(&more, 1) != 0) throw std::runtime_error(changed);
 }
 
 }  // namespace

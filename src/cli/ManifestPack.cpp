@@ -35,7 +35,8 @@ void CheckKeys(const Json& object, std::initializer_list<std::string_view> known
 
 class Packer {
  public:
-  Packer(const fs::path& folder, album::AlbumFileWriter& writer) : folder_(folder), writer_(writer) {
+  Packer(const fs::path& folder, album::AlbumFileWriter& writer, const KnownJpegs* known)
+      : folder_(folder), writer_(writer), known_(known) {
     files_.Load = [this](const Json& name, const std::string& field, bool picture) {
       return Load(name, field, picture);
     };
@@ -80,7 +81,7 @@ class Packer {
   album::Picture LoadPicture(const Json& name, const std::string& field, const std::string& property) {
     const fs::path path = PathOf(name, field);
     try {
-      album::Picture picture = PackedPicture(path);
+      album::Picture picture = PackedPicture(path, known_);
       if (picture.IsUnread()) pictureFiles_[property] = path;
       return picture;
     } catch (const std::exception& e) {
@@ -207,6 +208,7 @@ class Packer {
 
   fs::path folder_;
   album::AlbumFileWriter& writer_;
+  const KnownJpegs* known_;
   ManifestFiles files_;
   std::set<std::string> names_;
   // The files of the current object's unread pictures, by stored property name.
@@ -215,9 +217,10 @@ class Packer {
 
 }  // namespace
 
-void PackManifest(const Json& manifest, const fs::path& folder, album::AlbumFileWriter& writer) {
+void PackManifest(const Json& manifest, const fs::path& folder, album::AlbumFileWriter& writer,
+                  const KnownJpegs* known) {
   if (!manifest.is_object()) throw ManifestError("(top)", "a manifest is a JSON object");
-  Packer(folder, writer).Pack(manifest);
+  Packer(folder, writer, known).Pack(manifest);
 }
 
 Json ReadManifestFile(const fs::path& path) {

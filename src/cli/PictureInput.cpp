@@ -102,7 +102,11 @@ constexpr size_t kStartBytes = 16 * 1024;
 
 }  // namespace
 
-gfx::JpegPicture PackedPicture(const std::filesystem::path& path) {
+gfx::JpegPicture PackedPicture(const std::filesystem::path& path, const KnownJpegs* known) {
+  if (known != nullptr) {
+    if (const auto found = known->find(path); found != known->end())
+      return gfx::JpegPicture::Unread(found->second.fileSize, found->second.size);
+  }
   uintmax_t fileSize = 0;
   const std::vector<uint8_t> start = ReadFile(path, kStartBytes, &fileSize);
   if (fileSize == 0 || album::DetectMedia(start) != album::MediaKind::Jpeg)
@@ -110,9 +114,14 @@ gfx::JpegPicture PackedPicture(const std::filesystem::path& path) {
   return gfx::JpegPicture::Unread(fileSize, JpegFileSize(path, start));
 }
 
-gfx::JpegSize PictureFileSize(const std::filesystem::path& path) {
-  const std::vector<uint8_t> start = ReadFile(path, kStartBytes);
-  if (album::DetectMedia(start) == album::MediaKind::Jpeg) return JpegFileSize(path, start);
+gfx::JpegSize PictureFileSize(const std::filesystem::path& path, KnownJpegs* known) {
+  uintmax_t fileSize = 0;
+  const std::vector<uint8_t> start = ReadFile(path, kStartBytes, &fileSize);
+  if (album::DetectMedia(start) == album::MediaKind::Jpeg) {
+    const gfx::JpegSize size = JpegFileSize(path, start);
+    if (known != nullptr && fileSize > 0) (*known)[path] = KnownJpeg{fileSize, size};
+    return size;
+  }
   const gfx::Bitmap picture = gfx::ReadPictureFile(path);
   return {picture.Width(), picture.Height()};
 }
