@@ -1,6 +1,13 @@
 #include "album/AlbumWriter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -29,10 +36,78 @@ void AppendSubIndex(std::vector<uint8_t>& block, const std::string& text) {
   AppendInt32(block, static_cast<int64_t>(text.size()));
 }
 
+// Calls `bytes` and `file` for the parts of the record in order.
+template <class OnBytes, class OnFile>
+void ForEachPart(const RecordContent& record, OnBytes bytes, OnFile file) {
+  size_t done = 0;
+  for (const FilePart& part : record.fileParts) {
+    if (part.at < done || part.at > record.bytes.size())
+      throw std::logic_error("the file parts of a record are out of order");
+    bytes(std::span(record.bytes).subspan(done, part.at - done));
+    file(part);
+    done = part.at;
+  }
+  bytes(std::span(record.bytes).subspan(done));
+}
+
+// Reads a file part into `buffer` a piece at a time, calling `take` for each piece; raises
+// std::runtime_error when the file does not hold exactly the part's bytes (it changed since).
+template <class Take>
+void ReadFilePart(const FilePart& part, std::vector<uint8_t>& buffer, Take take) {
+  constexpr int64_t kPieceBytes = 1 << 20;
+  struct File {
+    int fd;
+    ~File() {
+      if (fd >= 0) close(fd);
+    }
+  } const file{open(part.path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0)
+    throw std::runtime_error("cannot read " + part.path.string() + ": " + std::strerror(errno));
+  // Reads up to `size` bytes; fewer only at the end of the file.
+  auto readUpTo = [&](uint8_t* out, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+      const ssize_t n = read(file.fd, out + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw std::runtime_error("cannot read " + part.path.string() + ": " + std::strerror(errno));
+      if (n == 0) break;
+      done += static_cast<size_t>(n);
+    }
+    return done;
+  };
+  const std::string changed = part.path.string() + ": the file changed while the album was written";
+  if (buffer.size() < static_cast<size_t>(std::min(part.size, kPieceBytes)))
+    buffer.resize(static_cast<size_t>(std::min(part.size, kPieceBytes)));
+  for (int64_t done = 0; done < part.size;) {
+    const auto want = static_cast<size_t>(std::min(part.size - done, kPieceBytes));
+    if (readUpTo(buffer.data(), want) != want) throw std::runtime_error(changed);
+    take(std::span<const uint8_t>(buffer.data(), want));
+    done += static_cast<int64_t>(want);
+  }
+  uint8_t more;
+  if (readUpTo(&more, 1) != 0) throw std::runtime_error(changed);
+}
+
 }  // namespace
+
+int64_t RecordContent::Size() const {
+  int64_t size = static_cast<int64_t>(bytes.size());
+  for (const FilePart& part : fileParts) size += part.size;
+  return size;
+}
 
 RecordContent MakeRecord(TObjectType type, const StreamObject& object) {
   return RecordContent{std::string(ObjectTypeName(type)), WriteObjectStream(object)};
+}
+
+RecordContent MakeRecord(
+    TObjectType type, const StreamObject& object,
+    const std::function<std::filesystem::path(const std::string& property)>& pictureFile) {
+  std::vector<PictureGap> gaps;
+  RecordContent record{std::string(ObjectTypeName(type)), WriteObjectStream(object, gaps)};
+  for (const PictureGap& gap : gaps)
+    record.fileParts.push_back(FilePart{gap.at, pictureFile(gap.property), static_cast<int64_t>(gap.size)});
+  return record;
 }
 
 std::array<RecordContent, 2> MakeFlashRecords(const StreamObject& flash, std::vector<uint8_t> movie) {
@@ -60,9 +135,12 @@ std::vector<uint8_t> BuildPageBlock(const PageContent& page) {
   std::vector<uint8_t> block;
   Append(block, SerializePageRecord(page.record));
   std::string subIndex = std::to_string(kPageRecordSize) + "\r\n";
+  std::vector<uint8_t> buffer;
   for (const auto& record : page.records) {
-    Append(block, record.bytes);
-    subIndex += std::to_string(record.bytes.size()) + "," + record.typeName + "\r\n";
+    ForEachPart(
+        record, [&](std::span<const uint8_t> bytes) { Append(block, bytes); },
+        [&](const FilePart& part) { ReadFilePart(part, buffer, [&](auto bytes) { Append(block, bytes); }); });
+    subIndex += std::to_string(record.Size()) + "," + record.typeName + "\r\n";
   }
   AppendSubIndex(block, subIndex);
   return block;
@@ -115,6 +193,12 @@ void AlbumFileWriter::Write(std::span<const uint8_t> bytes) {
   written_ += static_cast<int64_t>(bytes.size());
 }
 
+void AlbumFileWriter::WriteFilePart(const FilePart& part) {
+  if (part.size > kMaxAlbumSize - written_)
+    throw std::length_error(path_.string() + ": an album file must stay under 2 GiB");
+  ReadFilePart(part, buffer_, [this](std::span<const uint8_t> bytes) { Write(bytes); });
+}
+
 void AlbumFileWriter::WritePrefix(std::span<const uint8_t> bytes) {
   if (!sizes_.empty()) throw std::logic_error("the prefix goes before the header block");
   Write(bytes);
@@ -137,14 +221,16 @@ void AlbumFileWriter::AddPage(const PageContent& page) {
   const auto record = SerializePageRecord(page.record);
   std::string subIndex = std::to_string(kPageRecordSize) + "\r\n";
   for (const auto& item : page.records)
-    subIndex += std::to_string(item.bytes.size()) + "," + item.typeName + "\r\n";
+    subIndex += std::to_string(item.Size()) + "," + item.typeName + "\r\n";
   std::vector<uint8_t> tail(subIndex.begin(), subIndex.end());
   AppendInt32(tail, static_cast<int64_t>(subIndex.size()));
   int64_t size = kPageRecordSize + static_cast<int64_t>(tail.size());
   Write(record);
   for (const auto& item : page.records) {
-    Write(item.bytes);
-    size += static_cast<int64_t>(item.bytes.size());
+    ForEachPart(
+        item, [this](std::span<const uint8_t> bytes) { Write(bytes); },
+        [this](const FilePart& part) { WriteFilePart(part); });
+    size += item.Size();
   }
   Write(tail);
   sizes_.push_back(size);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,9 +25,22 @@ struct HeaderContent {
   std::array<std::vector<uint8_t>, 6> pictures;
 };
 
+// Bytes of a record that are taken from a file only when the record is written (the data of a
+// picture packed from its own file): the first `size` bytes of the file, which must hold no more,
+// in front of byte `at` of the record's bytes.
+struct FilePart {
+  size_t at = 0;
+  std::filesystem::path path;
+  int64_t size = 0;
+};
+
 struct RecordContent {
-  std::string typeName;        // e.g. "otImage"
-  std::vector<uint8_t> bytes;  // an object stream, or the movie file of an otFlashStream record
+  std::string typeName;                  // e.g. "otImage"
+  std::vector<uint8_t> bytes;            // an object stream, or the movie file of an otFlashStream record
+  std::vector<FilePart> fileParts = {};  // in the order of `at`
+
+  // The length of the record as written: its bytes and its file parts.
+  int64_t Size() const;
 };
 
 struct PageContent {
@@ -41,6 +55,11 @@ struct AlbumContent {
 
 // The record of a page object: its type name and its object stream.
 RecordContent MakeRecord(TObjectType type, const StreamObject& object);
+// The same for an object whose unread pictures (gfx::JpegPicture::Unread) are kept in files:
+// `pictureFile` gives the file of each by its stored property name ("Picture.Data").
+RecordContent MakeRecord(
+    TObjectType type, const StreamObject& object,
+    const std::function<std::filesystem::path(const std::string& property)>& pictureFile);
 // The two records of a Flash movie: the otFlash object and the otFlashStream movie file.
 std::array<RecordContent, 2> MakeFlashRecords(const StreamObject& flash, std::vector<uint8_t> movie);
 
@@ -78,12 +97,14 @@ class AlbumFileWriter {
 
  private:
   void Write(std::span<const uint8_t> bytes);
+  void WriteFilePart(const FilePart& part);
   void AddBlock(const std::vector<uint8_t>& block);
 
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
   int64_t written_ = 0;
   std::vector<int64_t> sizes_;
+  std::vector<uint8_t> buffer_;  // for the file parts, kept from one to the next
 };
 
 }  // namespace album

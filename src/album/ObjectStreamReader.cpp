@@ -36,7 +36,8 @@ enum class PictureBytes { Copy, Skip };
 
 class StreamParser {
  public:
-  StreamParser(ByteReader in, PictureBytes pictures) : in_(std::move(in)), pictures_(pictures) {}
+  StreamParser(ByteReader in, PictureBytes pictures, SkippedPictures* skipped = nullptr)
+      : in_(std::move(in)), pictures_(pictures), skipped_(skipped) {}
 
   void ReadInto(StreamObject& object, const NameSet& takenNames) {
     ReadSignature();
@@ -295,6 +296,8 @@ class StreamParser {
   // pictures are known; any other class leaves the picture empty. Whatever the bytes say, the
   // block's own length bounds what is read.
   Picture ReadPicture(const PropertyDef& def, const RawValue& raw) const {
+    // A property stored twice ends with its later value, which may hold no JPEG data.
+    if (skipped_ != nullptr) skipped_->erase(def.name);
     ByteReader block = BinaryBlock(def, raw);
     if (block.AtEnd()) return Picture();
     const std::string className = block.ReadShortString();
@@ -302,7 +305,10 @@ class StreamParser {
     const int32_t length = block.ReadI32();
     if (length < 0) block.Fail("the JPEG data has a negative length " + std::to_string(length));
     if (pictures_ == PictureBytes::Copy) return Picture(block.ReadBytes(static_cast<size_t>(length)));
-    return SkimPicture(block, static_cast<size_t>(length));
+    const int64_t at = block.BaseOffset() + static_cast<int64_t>(block.Position());
+    Picture picture = SkimPicture(block, static_cast<size_t>(length));  // raises unless inside the block
+    if (skipped_ != nullptr) (*skipped_)[def.name] = ByteRange{at, length};
+    return picture;
   }
 
   // Only the frame header is read; a picture whose header cannot be read keeps the reason, as a
@@ -326,6 +332,7 @@ class StreamParser {
 
   ByteReader in_;
   PictureBytes pictures_;
+  SkippedPictures* skipped_;
 };
 
 }  // namespace
@@ -348,6 +355,13 @@ void ReadObjectStream(std::span<const uint8_t> bytes, StreamObject& object, cons
 void SkimObjectStream(const AlbumSource& source, int64_t offset, int64_t size, StreamObject& object,
                       const NameSet& takenNames, const std::string& context) {
   StreamParser(ByteReader(source, offset, size, context), PictureBytes::Skip).ReadInto(object, takenNames);
+  object.Loaded();
+}
+
+void SkimObjectStream(std::span<const uint8_t> bytes, StreamObject& object, const NameSet& takenNames,
+                      const std::string& context, SkippedPictures& skipped) {
+  skipped.clear();
+  StreamParser(ByteReader(bytes, context), PictureBytes::Skip, &skipped).ReadInto(object, takenNames);
   object.Loaded();
 }
 

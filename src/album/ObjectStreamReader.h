@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 
 #include "album/AsciiCase.h"
+#include "album/HeaderBlock.h"
 #include "album/Property.h"
 
 namespace album {
@@ -29,6 +31,15 @@ void ReadObjectStream(std::span<const uint8_t> bytes, StreamObject& object, cons
 // album without reading it whole.
 void SkimObjectStream(const AlbumSource& source, int64_t offset, int64_t size, StreamObject& object,
                       const NameSet& takenNames = {}, const std::string& context = "object stream");
+
+// Where the data of each picture that a skim left unread lies, by the property's stored name
+// ("Picture.Data"); a property stored twice keeps the place of its later value.
+using SkippedPictures = std::map<std::string, ByteRange>;
+// SkimObjectStream for an object stream in memory, so that the pictures' data can be taken from
+// where it lies instead of being copied into the object: `skipped` receives where it lies in
+// `bytes`, always inside them.
+void SkimObjectStream(std::span<const uint8_t> bytes, StreamObject& object, const NameSet& takenNames,
+                      const std::string& context, SkippedPictures& skipped);
 
 // True for a letter or underscore followed by letters, digits and underscores.
 bool IsIdentifier(std::string_view name);

@@ -129,16 +129,27 @@ void ObjectStreamWriter::WriteDate(double value) {
   WriteRawI64(std::bit_cast<int64_t>(value));
 }
 
-void ObjectStreamWriter::WritePicture(const Picture& picture) {
-  ObjectStreamWriter block;
+void ObjectStreamWriter::WritePicture(const Picture& picture, std::string_view property) {
+  // Written in place rather than built as a block first: the data is most of an album's bytes.
+  constexpr std::string_view kJpegClass = "TJPEGImage";
+  WriteTag(ValueTag::Binary);
   if (picture.IsEmpty()) {
-    block.WriteShortString("");
-  } else {
-    block.WriteShortString("TJPEGImage");
-    block.WriteRawI32(static_cast<int32_t>(picture.Compressed().size()));
-    block.WriteRawBytes(picture.Compressed());
+    WriteRawI32(1);
+    WriteShortString("");
+    return;
   }
-  WriteBinary(block.Bytes());
+  const size_t size = picture.StoredBytes();
+  if (size > static_cast<size_t>(INT32_MAX) - 1 - kJpegClass.size() - 4)
+    throw std::length_error("a picture of " + std::to_string(size) +
+                            " bytes does not fit in an object stream");
+  WriteRawI32(static_cast<int32_t>(1 + kJpegClass.size() + 4 + size));
+  WriteShortString(kJpegClass);
+  WriteRawI32(static_cast<int32_t>(size));
+  if (picture.IsUnread()) {
+    gaps_.push_back(PictureGap{std::string(property), bytes_.size(), size});
+    return;
+  }
+  WriteRawBytes(picture.Compressed());
 }
 
 void ObjectStreamWriter::WriteValue(const PropertyDef& def, const PropertyValue& value) {
@@ -171,7 +182,7 @@ void ObjectStreamWriter::WriteValue(const PropertyDef& def, const PropertyValue&
       for (const auto& line : std::get<std::vector<std::string>>(value)) WriteText(line, def.textForm);
       return EndList();
     case PropertyKind::Picture:
-      return WritePicture(std::get<Picture>(value));
+      return WritePicture(std::get<Picture>(value), def.name);
     case PropertyKind::Bytes:
       return WriteBinary(std::get<std::vector<uint8_t>>(value));
     case PropertyKind::Any:
@@ -197,6 +208,14 @@ void ObjectStreamWriter::WriteObject(const StreamObject& object) {
 std::vector<uint8_t> WriteObjectStream(const StreamObject& object) {
   ObjectStreamWriter writer;
   writer.WriteObject(object);
+  if (!writer.Gaps().empty()) throw gfx::JpegError("the picture's data was not read");
+  return writer.Take();
+}
+
+std::vector<uint8_t> WriteObjectStream(const StreamObject& object, std::vector<PictureGap>& gaps) {
+  ObjectStreamWriter writer;
+  writer.WriteObject(object);
+  gaps.insert(gaps.end(), writer.Gaps().begin(), writer.Gaps().end());
   return writer.Take();
 }
 

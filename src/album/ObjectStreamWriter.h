@@ -11,6 +11,15 @@
 
 namespace album {
 
+// Where a stream leaves room for the data of a picture that was not read into memory
+// (gfx::JpegPicture::Unread): `size` bytes belong in front of byte `at` of the written bytes.
+// `property` is the picture's stored property name ("Picture.Data").
+struct PictureGap {
+  std::string property;
+  size_t at = 0;
+  size_t size = 0;
+};
+
 // Writes object streams. The low-level calls write any tag as it stands, so that tests can build
 // unusual streams; WriteObject writes a whole object from its property table.
 class ObjectStreamWriter {
@@ -50,8 +59,9 @@ class ObjectStreamWriter {
   void BeginCollection() { WriteTag(ValueTag::Collection); }  // items: BeginList, properties, EndList
   void EndList() { WriteRawU8(0); }  // ends a list, set, collection, properties or children
   // The byte block of "Picture.Data" (tag 10 included): class name, then for a JPEG its length
-  // and bytes; an empty picture writes an empty class name.
-  void WritePicture(const Picture& picture);
+  // and bytes; an empty picture writes an empty class name. The data of an unread picture is
+  // left out and its place noted in Gaps(), under `property`.
+  void WritePicture(const Picture& picture, std::string_view property = {});
 
   // Writes the whole stream of `object`: signature, class name, object name, every property of
   // its table whose value differs from the stream default (or has none), the two end bytes.
@@ -59,13 +69,19 @@ class ObjectStreamWriter {
 
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
   std::vector<uint8_t> Take() { return std::move(bytes_); }
+  const std::vector<PictureGap>& Gaps() const { return gaps_; }
 
  private:
   void WriteValue(const PropertyDef& def, const PropertyValue& value);
   std::vector<uint8_t> bytes_;
+  std::vector<PictureGap> gaps_;
 };
 
-// The object stream of `object`, written as above.
+// The object stream of `object`, written as above. Raises gfx::JpegError for a picture whose
+// data was not read.
 std::vector<uint8_t> WriteObjectStream(const StreamObject& object);
+// The same with the data of unread pictures left out: their places are added to `gaps`, for the
+// caller to fill from where the data lies.
+std::vector<uint8_t> WriteObjectStream(const StreamObject& object, std::vector<PictureGap>& gaps);
 
 }  // namespace album

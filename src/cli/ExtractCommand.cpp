@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "album/AlbumSource.h"
 #include "album/BlockIndex.h"
@@ -28,12 +29,10 @@ album::HeaderContent ReadHeaderContent(const album::AlbumSource& source, const a
   return content;
 }
 
-album::PageContent ReadPageContent(const album::AlbumSource& source, const album::PageBlock& block) {
-  album::PageContent content;
-  content.record = block.record;
-  for (const album::ObjectRecord& record : block.records)
-    content.records.push_back({record.typeName, album::ReadObjectRecord(source, record)});
-  return content;
+std::vector<ManifestExport::StoredRecord> StoredRecords(const album::PageBlock& block) {
+  std::vector<ManifestExport::StoredRecord> records;
+  for (const album::ObjectRecord& record : block.records) records.push_back({record.typeName, record.bytes});
+  return records;
 }
 
 struct ExtractOptions {
@@ -51,7 +50,7 @@ void RunExtract(const ExtractOptions& options) {
   Progress progress("extract: pages", index.PageCount);
   for (int page = 0; page < index.PageCount; ++page) {
     const album::PageBlock block = album::ReadPageBlock(source, index, page);
-    manifest.AddPage(page, ReadPageContent(source, block), PageWhere(page));
+    manifest.AddPage(page, source, block.record, StoredRecords(block), PageWhere(page));
     progress.Step(page + 1);
   }
   const int files = manifest.Finish();

@@ -95,7 +95,7 @@ Placement Fit(const gfx::JpegSize& size, int boxWidth, int boxHeight) {
 
 }  // namespace
 
-Json ManifestForFolder(const fs::path& folder, const Json& style) {
+Json ManifestForFolder(const fs::path& folder, const Json& style, KnownJpegs* known) {
   if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + " is not a folder");
   // The manifest names the files by their full paths, wherever it is packed from.
   const FolderFiles files = Classify(fs::absolute(folder));
@@ -106,7 +106,7 @@ Json ManifestForFolder(const fs::path& folder, const Json& style) {
   std::vector<gfx::JpegSize> sizes;
   std::vector<double> aspects;
   for (const fs::path& path : files.pictures) {
-    sizes.push_back(PictureFileSize(path));
+    sizes.push_back(PictureFileSize(path, known));
     aspects.push_back(static_cast<double>(sizes.back().height) / sizes.back().width);
   }
   std::nth_element(aspects.begin(), aspects.begin() + aspects.size() / 2, aspects.end());

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/ManifestValues.h"
+#include "cli/PictureInput.h"
 
 namespace cli {
 
@@ -14,7 +15,8 @@ namespace cli {
 // files named "cover", "back-cover", "left-page", "right-page", "unused", "slide-show" (any
 // picture kind), "music.mp3" and "turn.wav"; skins not found are plain defaults. `style` is
 // the transition style of every picture (a number, or a name as `ebk styles` lists them).
-Json ManifestForFolder(const std::filesystem::path& folder, const Json& style);
+// The JPEG files among the pictures are added to `known` when given.
+Json ManifestForFolder(const std::filesystem::path& folder, const Json& style, KnownJpegs* known = nullptr);
 
 inline constexpr int kPackPageWidth = 673;
 

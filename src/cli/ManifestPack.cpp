@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "album/CodePage.h"
@@ -34,9 +35,13 @@ void CheckKeys(const Json& object, std::initializer_list<std::string_view> known
 
 class Packer {
  public:
-  Packer(const fs::path& folder, album::AlbumFileWriter& writer) : folder_(folder), writer_(writer) {
+  Packer(const fs::path& folder, album::AlbumFileWriter& writer, const KnownJpegs* known)
+      : folder_(folder), writer_(writer), known_(known) {
     files_.Load = [this](const Json& name, const std::string& field, bool picture) {
       return Load(name, field, picture);
+    };
+    files_.LoadPicture = [this](const Json& name, const std::string& field, const std::string& property) {
+      return LoadPicture(name, field, property);
     };
   }
 
@@ -57,12 +62,28 @@ class Packer {
   }
 
  private:
-  std::vector<uint8_t> Load(const Json& name, const std::string& field, bool picture) const {
+  fs::path PathOf(const Json& name, const std::string& field) const {
     if (!name.is_string() || name.get<std::string>().empty())
       throw ManifestError(field, "expected a file name, got " + name.dump());
-    const fs::path path = folder_ / fs::path(name.get<std::string>());
+    return folder_ / fs::path(name.get<std::string>());
+  }
+
+  std::vector<uint8_t> Load(const Json& name, const std::string& field, bool picture) const {
+    const fs::path path = PathOf(name, field);
     try {
       return picture ? JpegFromPictureFile(path) : ReadWholeFile(path);
+    } catch (const std::exception& e) {
+      throw ManifestError(field, e.what());
+    }
+  }
+
+  // A JPEG file of a page object is not read here: the album writer copies it into the album.
+  album::Picture LoadPicture(const Json& name, const std::string& field, const std::string& property) {
+    const fs::path path = PathOf(name, field);
+    try {
+      album::Picture picture = PackedPicture(path, known_);
+      if (picture.IsUnread()) pictureFiles_[property] = path;
+      return picture;
     } catch (const std::exception& e) {
       throw ManifestError(field, e.what());
     }
@@ -142,6 +163,7 @@ class Packer {
     const std::string typeName = json["type"].get<std::string>();
     const auto type = TypeOf(typeName);
     const auto model = type ? MakeObjectModel(*type) : nullptr;
+    pictureFiles_.clear();
     if (!model) {
       // A record the viewer reads past: its bytes come from a file as they are.
       if (!album::IsIdentifier(typeName))
@@ -169,7 +191,8 @@ class Packer {
       PropertyFromJson(*model, key, value, at, files_);
     }
     if (*type != album::TObjectType::otFlash || !json.contains("movie")) {
-      page.records.push_back(album::MakeRecord(*type, *model));
+      page.records.push_back(album::MakeRecord(
+          *type, *model, [this](const std::string& property) { return pictureFiles_.at(property); }));
       return;
     }
     auto& flash = static_cast<album::TPageFlash&>(*model);
@@ -185,15 +208,19 @@ class Packer {
 
   fs::path folder_;
   album::AlbumFileWriter& writer_;
+  const KnownJpegs* known_;
   ManifestFiles files_;
   std::set<std::string> names_;
+  // The files of the current object's unread pictures, by stored property name.
+  std::map<std::string, fs::path> pictureFiles_;
 };
 
 }  // namespace
 
-void PackManifest(const Json& manifest, const fs::path& folder, album::AlbumFileWriter& writer) {
+void PackManifest(const Json& manifest, const fs::path& folder, album::AlbumFileWriter& writer,
+                  const KnownJpegs* known) {
   if (!manifest.is_object()) throw ManifestError("(top)", "a manifest is a JSON object");
-  Packer(folder, writer).Pack(manifest);
+  Packer(folder, writer, known).Pack(manifest);
 }
 
 Json ReadManifestFile(const fs::path& path) {

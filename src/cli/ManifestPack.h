@@ -4,6 +4,7 @@
 
 #include "album/AlbumWriter.h"
 #include "cli/ManifestValues.h"
+#include "cli/PictureInput.h"
 
 namespace cli {
 
@@ -18,8 +19,10 @@ namespace cli {
 //
 // Relative file names are found in `folder`. A missing setting keeps the value a new album has;
 // a missing skin becomes a plain default picture, a skin or medium given as null is left out.
-// Raises ManifestError naming the entry at fault.
-void PackManifest(const Json& manifest, const std::filesystem::path& folder, album::AlbumFileWriter& writer);
+// Raises ManifestError naming the entry at fault. JPEG files in `known` are not read again
+// before they are copied into the album.
+void PackManifest(const Json& manifest, const std::filesystem::path& folder, album::AlbumFileWriter& writer,
+                  const KnownJpegs* known = nullptr);
 
 // Parses a manifest file; syntax errors name the line and column.
 Json ReadManifestFile(const std::filesystem::path& path);

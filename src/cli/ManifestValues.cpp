@@ -97,6 +97,7 @@ Json ValueToJson(const PropertyDef& def, const album::PropertyValue& value, cons
     case PropertyKind::Picture: {
       const auto& picture = std::get<album::Picture>(value);
       if (picture.IsEmpty()) return nullptr;
+      if (picture.IsUnread()) return files.SaveUnread(ManifestKey(def), def.name);
       return files.Save(ManifestKey(def), picture.Compressed());
     }
     case PropertyKind::Bytes:
@@ -295,7 +296,7 @@ void PropertyFromJson(album::StreamObject& object, const std::string& key, const
       break;
     }
     case PropertyKind::Picture:
-      converted = value.is_null() ? album::Picture() : album::Picture(files.Load(value, field, true));
+      converted = value.is_null() ? album::Picture() : files.LoadPicture(value, field, def->name);
       break;
     case PropertyKind::Bytes:
       converted = value.is_null() ? std::vector<uint8_t>() : files.Load(value, field, false);

@@ -61,10 +61,17 @@ album::TAlbumSettings SettingsFromJson(const Json& json, const std::string& fiel
 
 // Files named by a manifest entry. `Save` stores bytes under a name made from `suffix` and
 // returns that name; `Load` returns the bytes of the file named by a manifest value (pictures
-// already as JPEG), raising ManifestError naming `field`.
+// already as JPEG), raising ManifestError naming `field`, as does `LoadPicture`.
 struct ManifestFiles {
   std::function<std::string(std::string_view suffix, std::span<const uint8_t> bytes)> Save;
+  // Stores a picture whose data was left where it lies (album::Picture::IsUnread), found by its
+  // stored property name ("Picture.Data"); returns the name as Save does.
+  std::function<std::string(std::string_view suffix, const std::string& property)> SaveUnread;
   std::function<std::vector<uint8_t>(const Json& name, const std::string& field, bool picture)> Load;
+  // The picture of the file named by a manifest value for the stored property `property`
+  // ("Picture.Data"); it may be unread (gfx::JpegPicture::Unread), its data left in the file.
+  std::function<album::Picture(const Json& name, const std::string& field, const std::string& property)>
+      LoadPicture;
 };
 
 // The stored properties of `object` whose values differ from what a new object of its class

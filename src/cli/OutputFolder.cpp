@@ -57,11 +57,15 @@ void OutputFolder::Write(std::string_view name, std::span<const uint8_t> bytes) 
   if (fd < 0) throw std::runtime_error("cannot write in " + folder_.string() + ": " + std::strerror(errno));
   try {
     WriteAll(fd, bytes, target);
-    if (close(fd) != 0)
-      throw std::runtime_error("cannot write " + target.string() + ": " + std::strerror(errno));
   } catch (...) {
+    close(fd);
     unlink(temp.c_str());
     throw;
+  }
+  if (close(fd) != 0) {
+    const std::string reason = std::strerror(errno);
+    unlink(temp.c_str());
+    throw std::runtime_error("cannot write " + target.string() + ": " + reason);
   }
   // rename replaces whatever had the name, a symbolic link included, without following it.
   if (std::rename(temp.c_str(), target.c_str()) != 0) {

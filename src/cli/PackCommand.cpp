@@ -35,8 +35,9 @@ Json StyleValue(const std::string& text) {
 void RunPack(const PackOptions& options) {
   const fs::path source = options.source;
   const bool folderMode = fs::is_directory(source);
+  KnownJpegs known;  // the folder's JPEG files, whose headers are read once
   const Json manifest =
-      folderMode ? ManifestForFolder(source, StyleValue(options.style)) : ReadManifestFile(source);
+      folderMode ? ManifestForFolder(source, StyleValue(options.style), &known) : ReadManifestFile(source);
   const fs::path base = folderMode ? source : source.parent_path();
   const bool exe = !options.exe.empty();
   const fs::path target = exe ? options.exe : options.output;
@@ -45,7 +46,7 @@ void RunPack(const PackOptions& options) {
   album::AlbumFileWriter writer(output.TempPath());
   if (exe) writer.WritePrefix(ViewerImage(FindViewerProgram(options.viewer)));
   try {
-    PackManifest(manifest, base, writer);
+    PackManifest(manifest, base, writer, &known);
   } catch (const ManifestError& e) {
     // Entries of a folder's manifest are files of the folder, which the message names already.
     throw std::runtime_error(folderMode ? std::string(e.what()) : source.string() + ": " + e.what());

@@ -1,5 +1,10 @@
 #include "cli/PictureInput.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,22 +17,42 @@
 namespace cli {
 namespace {
 
-// Reads at most `limit` bytes from the start of the file.
-std::vector<uint8_t> ReadFile(const std::filesystem::path& path, size_t limit) {
-  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
-  std::vector<uint8_t> bytes;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  bytes.resize(error ? 1 << 20 : std::min<size_t>(limit, size));
+// Reads at most `limit` bytes from the start of the file; `fileSize`, when given, receives the
+// length of the file (what fstat says; 0 for something else than a regular file).
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path, size_t limit,
+                              uintmax_t* fileSize = nullptr) {
+  struct File {
+    int fd;
+    ~File() {
+      if (fd >= 0) close(fd);
+    }
+  } const file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  const int fd = file.fd;
+  if (fd < 0) throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
+  struct stat info {};
+  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (fileSize != nullptr) *fileSize = regular ? static_cast<uintmax_t>(info.st_size) : 0;
+  // The length fstat gives is read at once; a file that grows meanwhile is read on to its end.
+  std::vector<uint8_t> bytes(regular ? std::min<size_t>(limit, static_cast<size_t>(info.st_size))
+                                     : std::min<size_t>(limit, 1 << 20));
   size_t done = 0;
   while (done < limit) {
-    if (done == bytes.size()) bytes.resize(std::min(limit, bytes.size() * 2));
-    const size_t n = std::fread(bytes.data() + done, 1, bytes.size() - done, file.get());
-    done += n;
+    if (done == bytes.size()) {
+      uint8_t probe;
+      const ssize_t n = read(fd, &probe, 1);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
+      if (n == 0) break;
+      bytes.resize(std::min(limit, std::max<size_t>(bytes.size() * 2, 4096)));
+      bytes[done++] = probe;
+      continue;
+    }
+    const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
     if (n == 0) break;
+    done += static_cast<size_t>(n);
   }
-  if (std::ferror(file.get())) throw std::runtime_error("cannot read " + path.string());
   bytes.resize(done);
   return bytes;
 }
@@ -50,21 +75,52 @@ std::vector<uint8_t> JpegFromPictureFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-gfx::JpegSize PictureFileSize(const std::filesystem::path& path) {
-  // The frame header of a JPEG comes after its other headers, which hold at most a thumbnail of
-  // up to 64 KiB; anything else is read whole.
+namespace {
+
+// The size in the header of a JPEG file whose first bytes are `start`. The frame header of a JPEG
+// comes after its other headers, which hold at most a thumbnail of up to 64 KiB: the start is
+// tried, then the first 80 KiB, then the whole file.
+gfx::JpegSize JpegFileSize(const std::filesystem::path& path, const std::vector<uint8_t>& start) {
   constexpr size_t kHeaderBytes = 80 * 1024;
-  const std::vector<uint8_t> start = ReadFile(path, kHeaderBytes);
+  try {
+    return gfx::ReadJpegSize(start);
+  } catch (const std::exception&) {
+  }
+  try {
+    if (start.size() < kHeaderBytes) return gfx::ReadJpegSize(ReadFile(path, kHeaderBytes));
+  } catch (const std::exception&) {
+  }
+  try {
+    return gfx::ReadJpegSize(ReadWholeFile(path));
+  } catch (const std::exception& e) {
+    throw std::runtime_error(path.string() + ": " + e.what());
+  }
+}
+
+// Most JPEG headers (tables and frame header, no thumbnail) take a few hundred bytes.
+constexpr size_t kStartBytes = 16 * 1024;
+
+}  // namespace
+
+gfx::JpegPicture PackedPicture(const std::filesystem::path& path, const KnownJpegs* known) {
+  if (known != nullptr) {
+    if (const auto found = known->find(path); found != known->end())
+      return gfx::JpegPicture::Unread(found->second.fileSize, found->second.size);
+  }
+  uintmax_t fileSize = 0;
+  const std::vector<uint8_t> start = ReadFile(path, kStartBytes, &fileSize);
+  if (fileSize == 0 || album::DetectMedia(start) != album::MediaKind::Jpeg)
+    return gfx::JpegPicture(JpegFromPictureFile(path));
+  return gfx::JpegPicture::Unread(fileSize, JpegFileSize(path, start));
+}
+
+gfx::JpegSize PictureFileSize(const std::filesystem::path& path, KnownJpegs* known) {
+  uintmax_t fileSize = 0;
+  const std::vector<uint8_t> start = ReadFile(path, kStartBytes, &fileSize);
   if (album::DetectMedia(start) == album::MediaKind::Jpeg) {
-    try {
-      return gfx::ReadJpegSize(start);
-    } catch (const std::exception&) {
-      try {
-        return gfx::ReadJpegSize(ReadWholeFile(path));
-      } catch (const std::exception& e) {
-        throw std::runtime_error(path.string() + ": " + e.what());
-      }
-    }
+    const gfx::JpegSize size = JpegFileSize(path, start);
+    if (known != nullptr && fileSize > 0) (*known)[path] = KnownJpeg{fileSize, size};
+    return size;
   }
   const gfx::Bitmap picture = gfx::ReadPictureFile(path);
   return {picture.Width(), picture.Height()};

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "album/AlbumSource.h"
 #include "album/Limits.h"
 #include "album/Salvage.h"
 #include "cli/AlbumParts.h"
@@ -56,12 +57,10 @@ album::HeaderContent HeaderContent(const Bytes& bytes, const album::SalvagedHead
   return content;
 }
 
-album::PageContent PageContent(const Bytes& bytes, const album::SalvagedPage& page) {
-  album::PageContent content;
-  content.record = page.record;
-  for (const auto& record : page.records)
-    content.records.push_back({record.typeName, Slice(bytes, record.bytes)});
-  return content;
+std::vector<ManifestExport::StoredRecord> StoredRecords(const album::SalvagedPage& page) {
+  std::vector<ManifestExport::StoredRecord> records;
+  for (const auto& record : page.records) records.push_back({record.typeName, record.bytes});
+  return records;
 }
 
 struct SalvageOptions {
@@ -74,6 +73,8 @@ int RunSalvage(const SalvageOptions& options) {
     throw std::runtime_error("the file is larger than any album can be (2 GiB)");
   const Bytes bytes = ReadWholeFile(options.album);
   const album::SalvageFindings findings = album::SalvageAlbum(bytes);
+  // The records of whole page blocks are taken apart as `ebk extract` does, from the file.
+  const album::AlbumSource source = album::AlbumSource::FromFile(options.album);
   const OutputFolder folder(options.folder);
   std::ostringstream report;
   report << "Salvage of " << options.album << " (" << bytes.size() << " bytes)\n";
@@ -94,7 +95,7 @@ int RunSalvage(const SalvageOptions& options) {
            << page.record.PageHeight << ", " << PageKindName(page.record.PageKind) << ", "
            << page.records.size() << (page.records.size() == 1 ? " record" : " records")
            << " -> manifest.json pages[" << i << "]\n";
-    manifest.AddPage(static_cast<int>(i), PageContent(bytes, page), where);
+    manifest.AddPage(static_cast<int>(i), source, page.record, StoredRecords(page), where);
     progress.Step(static_cast<int>(i + 1));
   }
   int files = anyBlock ? manifest.Finish() : 0;

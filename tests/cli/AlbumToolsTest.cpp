@@ -86,7 +86,7 @@ class AlbumToolsTest : public testing::Test {
   Result Ebk(const std::vector<std::string>& args) const {
     const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
     std::string command = ShellWord((BuildDir() / "src" / "cli" / "ebk").string());
-    for (const std::string& arg : args) command += " " + ShellWord(arg);
+    for (const std::string& arg : args) command.append(" ").append(ShellWord(arg));
     command += " >" + ShellWord(out.string()) + " 2>" + ShellWord(err.string());
     const int status = std::system(command.c_str());
     Result result;
@@ -360,6 +360,47 @@ TEST_F(AlbumToolsTest, ExtractReadsAnAlbumAtTheEndOfAnotherFile) {
   EXPECT_EQ(Ebk({"pack", Path("parts/manifest.json").string(), "-o", Path("again.ebk").string()}).exitCode,
             0);
   EXPECT_EQ(ReadBytes(Path("again.ebk")), album);
+}
+
+// Every picture file holds the bytes a full read of its record gives, and a record whose object
+// stream is damaged stops the extraction with the page and record named.
+TEST_F(AlbumToolsTest, ExtractWritesEachPictureAsStoredAndNamesADamagedRecord) {
+  const fs::path fixture = Path("fixture.ebk");
+  album::WriteAlbumFile(fixture, FixtureAlbum());
+  ASSERT_EQ(Ebk({"extract", fixture.string(), Path("parts").string()}).exitCode, 0);
+  const Bytes text = ReadBytes(Path("parts/manifest.json"));
+  const auto manifest = nlohmann::json::parse(text.begin(), text.end());
+  const album::AlbumSource source = album::AlbumSource::FromFile(fixture);
+  const album::BlockIndex index = album::ReadBlockIndex(source);
+  const album::PageBlock inner = album::ReadPageBlock(source, index, 1);
+  album::TPageImage image;
+  album::TPageLabel label;
+  album::ReadObjectStream(album::ReadObjectRecord(source, inner.records[0]), image);
+  album::ReadObjectStream(album::ReadObjectRecord(source, inner.records[1]), label);
+  const auto& objects = manifest["pages"][1]["objects"];
+  const std::pair<nlohmann::json, const album::Picture*> pictures[] = {
+      {objects[0]["Picture"], &image.Picture},
+      {objects[0]["BgPicture"], &image.BgPicture},
+      {objects[1]["Text.BackGround"], &label.Text.BackGround},
+      {objects[1]["Text.FontEffect.Texture.Picture"], &label.Text.FontEffect.Texture.Picture}};
+  for (const auto& [name, picture] : pictures) {
+    ASSERT_TRUE(name.is_string()) << name;
+    EXPECT_EQ(ReadBytes(Path("parts") / name.get<std::string>()), picture->Compressed()) << name;
+  }
+
+  // The label's stream with a picture length past its end.
+  Bytes damaged = ReadBytes(fixture);
+  const auto stream = damaged.begin() + static_cast<std::ptrdiff_t>(inner.records[1].bytes.offset);
+  const std::string jpegClass = "TJPEGImage";
+  const auto at =
+      std::search(stream, stream + inner.records[1].bytes.size, jpegClass.begin(), jpegClass.end());
+  ASSERT_NE(at, stream + inner.records[1].bytes.size);
+  at[static_cast<std::ptrdiff_t>(jpegClass.size()) + 3] = 0x7F;
+  WriteBytes(Path("damaged.ebk"), damaged);
+  const Result result = Ebk({"extract", Path("damaged.ebk").string(), Path("damaged-parts").string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("page 1 (block 2), record 2"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("Text.BackGround.Data"), std::string::npos) << result.err;
 }
 
 // ---- A manifest written by hand ----
