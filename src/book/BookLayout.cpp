@@ -25,8 +25,9 @@ SpreadSize ComputeSpreadSize(const LayoutInput& in) {
   const double pw = in.pageWidth;
   const double ph = in.pageHeight;
 
-  // A page without size (nothing read yet, or a broken record) falls back to the work area.
-  if (static_cast<long long>(in.pageWidth) * in.pageHeight == 0) {
+  // A page without size (nothing read yet, or a broken record: also a negative side) falls back
+  // to the work area.
+  if (in.pageWidth <= 0 || in.pageHeight <= 0) {
     return SpreadSize{workWidth - 20, workHeight - 40, 100, in.previousExtraHeight};
   }
 
@@ -37,7 +38,7 @@ SpreadSize ComputeSpreadSize(const LayoutInput& in) {
     s.height = workHeight;
     s.width = RoundHalfEven(pw / ph * s.height * 2);
   }
-  s.scale = RoundHalfEven(static_cast<double>(s.height * 100) / ph);
+  s.scale = RoundHalfEven(s.height * 100.0 / ph);
   s.extraHeight = 0;
   const bool narrowScreen =
       in.screenHeight > 0 && static_cast<double>(in.screenWidth) / in.screenHeight < 1.4;

@@ -1,5 +1,6 @@
 #include "book/ObjectPlacement.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "gfx/Arith.h"
@@ -8,8 +9,16 @@ namespace book {
 
 namespace {
 
+// A window coordinate holds at most this much either way (no widget is larger); album values
+// scaled beyond it are held there, so that the sums made of them stay within int.
+constexpr int64_t kMaxCoordinate = 1 << 24;
+
+int Held(int64_t value) {
+  return static_cast<int>(std::clamp(value, -kMaxCoordinate, kMaxCoordinate));
+}
+
 int ScaleBy(int value, int scale) {
-  return static_cast<int>(static_cast<int64_t>(scale) * value / 100);
+  return Held(static_cast<int64_t>(scale) * value / 100);
 }
 
 }  // namespace
@@ -21,7 +30,7 @@ gfx::Rect ScalePlacement(int left, int top, int width, int height, const Placeme
   int w = 0;
   // A cover of width 0 would divide by zero; such a page falls back to Scale like inner pages.
   if (s.onCover && s.pageWidth != 0) {
-    w = gfx::RoundHalfEven(static_cast<double>(s.screenWidth) / 2 / s.pageWidth * width);
+    w = Held(gfx::RoundHalfEven(static_cast<double>(s.screenWidth) / 2 / s.pageWidth * width));
   } else {
     w = ScaleBy(width, s.scale);
   }

@@ -103,6 +103,10 @@ TEST(BookLayout, AlbumValuesFarOutOfRangeGiveABoundedWindow) {
       const BookLayout l = ComputeBookLayout(page);
       EXPECT_LE(l.clientWidth, 1366) << width << " x " << height;
       EXPECT_LE(l.clientHeight, 728) << width << " x " << height;
+      // A negative side is a broken record, laid out as a page without size.
+      if (width < 0 || height < 0) {
+        EXPECT_EQ(l.clientHeight, 728 - 40) << width << " x " << height;
+      }
     }
   }
 }
@@ -119,6 +123,15 @@ TEST(ObjectPlacement, CoverWidthFollowsTheScreen) {
   EXPECT_EQ(r.Height(), 355);  // still by Scale
   const book::PlacementScale zeroWidthPage{75, 0, true, 1024, 0};
   EXPECT_EQ(book::ScalePlacement(0, 0, 100, 100, zeroWidthPage).Width(), 75);
+}
+
+TEST(ObjectPlacement, WildAlbumValuesAreHeldWithinAWindowsReach) {
+  constexpr int kHeld = 1 << 24;
+  const book::PlacementScale inner{141, 271, false, 1024, 673};
+  EXPECT_EQ(book::ScalePlacement(INT_MAX, INT_MAX, INT_MAX, INT_MIN, inner),
+            Rect::FromSize(kHeld, kHeld + 130, kHeld, -kHeld));
+  const book::PlacementScale cover{141, 0, true, 1024, 1};
+  EXPECT_EQ(book::ScalePlacement(INT_MIN, 0, INT_MAX, 5, cover).Width(), kHeld);
 }
 
 TEST(PageCaption, TextsAndPlaces) {
