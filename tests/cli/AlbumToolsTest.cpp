@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "EbkProgram.h"
 #include "album/AlbumSource.h"
 #include "album/AlbumWriter.h"
 #include "album/BlockIndex.h"
@@ -39,14 +40,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-fs::path BuildDir() {
-  const char* dir = std::getenv("EBK_BUILD_DIR");
-  return dir ? fs::path(dir) : fs::current_path();
-}
-
-fs::path DemoAlbum() {
-  return BuildDir() / "data" / "demo" / "demo.ebk";
-}
+using clitest::BuildDir;
+using clitest::DemoAlbum;
+using Result = clitest::EbkResult;
 
 Bytes ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -61,16 +57,6 @@ void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-struct Result {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ShellWord(const std::string& text) {
-  return "'" + text + "'";
-}
-
 class AlbumToolsTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -83,19 +69,7 @@ class AlbumToolsTest : public testing::Test {
     if (!HasFailure()) fs::remove_all(dir_);
   }
 
-  Result Ebk(const std::vector<std::string>& args) const {
-    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-    std::string command = ShellWord((BuildDir() / "src" / "cli" / "ebk").string());
-    for (const std::string& arg : args) command.append(" ").append(ShellWord(arg));
-    command += " >" + ShellWord(out.string()) + " 2>" + ShellWord(err.string());
-    const int status = std::system(command.c_str());
-    Result result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const Bytes o = ReadBytes(out), e = ReadBytes(err);
-    result.out.assign(o.begin(), o.end());
-    result.err.assign(e.begin(), e.end());
-    return result;
-  }
+  static Result Ebk(const std::vector<std::string>& args) { return clitest::RunEbk(args); }
 
   fs::path Path(const std::string& name) const { return dir_ / name; }
 
