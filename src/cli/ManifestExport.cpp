@@ -21,21 +21,17 @@ std::string RecordBase(int page, size_t record) {
 
 }  // namespace
 
-ManifestExport::ManifestExport(const OutputFolder& folder) : folder_(folder), writer_(folder) {
+ManifestExport::ManifestExport(const OutputFolder& folder) : folder_(folder) {
   manifest_["format"] = "ebk album manifest";
   manifest_["version"] = 1;
 }
 
-ManifestExport::Held ManifestExport::Held::Part(int64_t offset, int64_t size) const {
-  return Held{owner, bytes.subspan(static_cast<size_t>(offset), static_cast<size_t>(size))};
-}
-
-std::string ManifestExport::SaveFile(const std::string& base, std::string_view suffix, const Held& data,
-                                     std::string_view extension) {
+std::string ManifestExport::SaveFile(const std::string& base, std::string_view suffix,
+                                     std::span<const uint8_t> bytes, std::string_view extension) {
   std::string name = base;
   if (!suffix.empty()) name.append("-").append(suffix);
-  name += extension.empty() ? album::MediaExtension(data.bytes) : extension;
-  writer_.Write(name, data.owner, data.bytes);
+  name += extension.empty() ? album::MediaExtension(bytes) : extension;
+  folder_.Write(name, bytes);
   ++files_;
   return name;
 }
@@ -44,8 +40,7 @@ void ManifestExport::AddHeader(const album::HeaderContent& header) {
   manifest_["settings"] = SettingsToJson(header.settings);
   auto media = [&](std::string_view name, const std::vector<uint8_t>& bytes) -> Json {
     if (bytes.empty()) return nullptr;
-    auto copy = std::make_shared<const std::vector<uint8_t>>(bytes);
-    return SaveFile(std::string(name), {}, Held{copy, *copy});
+    return SaveFile(std::string(name), {}, bytes);
   };
   manifest_["turnSound"] = media(kTurnSoundName, header.turnSound);
   manifest_["music"] = media(kMusicName, header.music);
@@ -56,43 +51,44 @@ void ManifestExport::AddHeader(const album::HeaderContent& header) {
   manifest_["pages"] = Json::array();
 }
 
-ManifestExport::Held ManifestExport::ReadRecord(const album::AlbumSource& source,
-                                                const album::ByteRange& range) {
-  // Not zero-filled first: every byte is read over.
+std::span<const uint8_t> ManifestExport::ReadRecord(const album::AlbumSource& source,
+                                                    const album::ByteRange& range) {
+  // The buffer only grows: pages mostly hold records of similar sizes, and memory the process
+  // already has costs nothing to write again.
   const auto size = static_cast<size_t>(std::max<int64_t>(range.size, 0));
-  const std::shared_ptr<uint8_t[]> memory(new uint8_t[std::max<size_t>(size, 1)]);
-  const std::span<uint8_t> bytes(memory.get(), size);
+  if (buffer_.size() < size) buffer_.resize(size);
+  const std::span<uint8_t> bytes(buffer_.data(), size);
   source.ReadAt(range.offset, bytes, "object record at byte offset " + std::to_string(range.offset));
-  return Held{memory, bytes};
+  return bytes;
 }
 
 Json ManifestExport::RecordEntry(int page, const album::AlbumSource& source,
                                  std::span<const StoredRecord> records, size_t& index,
                                  const std::string& where) {
-  const StoredRecord& stored = records[index];
+  const StoredRecord& record = records[index];
   const std::string base = RecordBase(page, index + 1);
   const std::string context = where + ", record " + std::to_string(index + 1);
-  const auto type = album::ObjectTypeFromName(stored.typeName);
-  Json entry{{"type", type ? std::string(album::ObjectTypeName(*type)) : stored.typeName}};
+  const auto type = album::ObjectTypeFromName(record.typeName);
+  Json entry{{"type", type ? std::string(album::ObjectTypeName(*type)) : record.typeName}};
   const auto model = type ? MakeObjectModel(*type) : nullptr;
-  const Held record = ReadRecord(source, stored.bytes);
+  const std::span<const uint8_t> bytes = ReadRecord(source, record.bytes);
   if (!model) {
-    entry["file"] = SaveFile(base, {}, record);
+    entry["file"] = SaveFile(base, {}, bytes);
     return entry;
   }
   // The pictures' data is written from where it lies in the record, not copied into the model.
   album::SkippedPictures pictures;
-  album::SkimObjectStream(record.bytes, *model, {}, context, pictures);
+  album::SkimObjectStream(bytes, *model, {}, context, pictures);
   entry["name"] = model->Name;
   auto fileSuffix = [](std::string_view suffix) { return suffix == "Picture" ? std::string_view() : suffix; };
   ManifestFiles files;
   files.Save = [&](std::string_view suffix, std::span<const uint8_t> data) {
-    auto copy = std::make_shared<const std::vector<uint8_t>>(data.begin(), data.end());
-    return SaveFile(base, fileSuffix(suffix), Held{copy, *copy});
+    return SaveFile(base, fileSuffix(suffix), data);
   };
   files.SaveUnread = [&](std::string_view suffix, const std::string& property) {
     const album::ByteRange& at = pictures.at(property);
-    return SaveFile(base, fileSuffix(suffix), record.Part(at.offset, at.size));
+    return SaveFile(base, fileSuffix(suffix),
+                    bytes.subspan(static_cast<size_t>(at.offset), static_cast<size_t>(at.size)));
   };
   PropertiesToJson(*model, entry, files);
   // A Flash movie's file is the otFlashStream record right after it.
@@ -100,11 +96,11 @@ Json ManifestExport::RecordEntry(int page, const album::AlbumSource& source,
       index + 1 < records.size() &&
       album::ObjectTypeFromName(records[index + 1].typeName) == album::TObjectType::otFlashStream;
   if (*type == album::TObjectType::otFlash && movieFollows) {
-    const Held movie = ReadRecord(source, records[++index].bytes);
+    const auto movie = ReadRecord(source, records[++index].bytes);  // the object's record is read by now
     const auto& controlData = static_cast<const album::TPageFlash&>(*model).ControlData;
-    const std::string extension = album::DetectMedia(movie.bytes) == album::MediaKind::Unknown
+    const std::string extension = album::DetectMedia(movie) == album::MediaKind::Unknown
                                       ? album::FlashMovieExtension(controlData)
-                                      : std::string(album::MediaExtension(movie.bytes));
+                                      : std::string(album::MediaExtension(movie));
     entry["movie"] = SaveFile(RecordBase(page, index + 1), {}, movie, extension);
   }
   return entry;
@@ -123,7 +119,6 @@ void ManifestExport::AddPage(int page, const album::AlbumSource& source, const a
 }
 
 int ManifestExport::Finish() {
-  writer_.Finish();
   if (!manifest_.contains("pages")) manifest_["pages"] = Json::array();
   folder_.WriteText(kManifestName, manifest_.dump(2) + "\n");
   return ++files_;

@@ -7,7 +7,6 @@
 #include "album/AlbumSource.h"
 #include "album/AlbumWriter.h"
 #include "album/HeaderBlock.h"
-#include "cli/BackgroundWriter.h"
 #include "cli/ManifestValues.h"
 #include "cli/OutputFolder.h"
 
@@ -17,9 +16,7 @@ namespace cli {
 // a manifest.json that `ebk pack` turns back into an equivalent album (the same settings, media,
 // pages, records and property values). File names are made here from page and record numbers
 // ("p003-1.jpg", "p003-2-BgPicture.jpg") and an extension checked against the bytes; nothing
-// of the album's own texts ever becomes part of a name. The files are written on a thread of
-// their own while the next records are read; a file that cannot be written is reported by a later
-// call or by Finish.
+// of the album's own texts ever becomes part of a name.
 class ManifestExport {
  public:
   explicit ManifestExport(const OutputFolder& folder);
@@ -41,24 +38,17 @@ class ManifestExport {
   int Finish();
 
  private:
-  // Bytes to write and the memory that holds them.
-  struct Held {
-    std::shared_ptr<const void> owner;
-    std::span<const uint8_t> bytes;
-    Held Part(int64_t offset, int64_t size) const;
-  };
-
-  std::string SaveFile(const std::string& base, std::string_view suffix, const Held& data,
+  std::string SaveFile(const std::string& base, std::string_view suffix, std::span<const uint8_t> bytes,
                        std::string_view extension = {});
-  // The bytes of a record, in memory of their own (the writer keeps them while it needs them).
-  static Held ReadRecord(const album::AlbumSource& source, const album::ByteRange& range);
+  // The bytes of a record, in a buffer kept for the next.
+  std::span<const uint8_t> ReadRecord(const album::AlbumSource& source, const album::ByteRange& range);
   Json RecordEntry(int page, const album::AlbumSource& source, std::span<const StoredRecord> records,
                    size_t& index, const std::string& where);
 
   const OutputFolder& folder_;
   Json manifest_;
   int files_ = 0;
-  BackgroundWriter writer_;
+  std::vector<uint8_t> buffer_;
 };
 
 }  // namespace cli
