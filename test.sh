@@ -34,7 +34,7 @@ for target in build-fuzz/fuzz/fuzz_*; do
   runs=20000
   [ "$name" = fuzz_view ] && runs=2000
   echo "-- $name"
-  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
+  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
     "$target" -runs=$runs -max_len=65536 -seed=1 "$corpus" 2>&1 | tail -n 2
 done
 
