@@ -94,6 +94,22 @@ void LaySpread(const LayoutInput& in, const SpreadSize& size, BookLayout& out) {
 
 }  // namespace
 
+LayoutInput LayoutInputFor(const album::TPageRecord& page, const album::TAlbumSettings& settings,
+                           const gfx::Rect& workArea, int screenWidth, int screenHeight,
+                           int previousExtraHeight) {
+  LayoutInput input;
+  input.workArea = workArea;
+  input.screenWidth = screenWidth;
+  input.screenHeight = screenHeight;
+  input.pageWidth = page.PageWidth;
+  input.pageHeight = page.PageHeight;
+  input.pageKind = page.PageKind;
+  input.margins =
+      PageMargins{settings.MarginTop, settings.MarginBottom, settings.MarginLeft, settings.MarginRight};
+  input.previousExtraHeight = previousExtraHeight;
+  return input;
+}
+
 BookLayout ComputeBookLayout(const LayoutInput& given) {
   LayoutInput input = given;
   for (int* margin : {&input.margins.top, &input.margins.bottom, &input.margins.left, &input.margins.right})

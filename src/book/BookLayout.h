@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "album/AlbumSettings.h"
+#include "album/PageBlock.h"
 #include "book/PageKind.h"
 #include "gfx/Rect.h"
 
@@ -46,6 +48,12 @@ struct BookLayout {
   gfx::Point leftTurnPosition;
   gfx::Point rightTurnPosition;
 };
+
+// The input for a page record, the album's margins and the desktop (the turn buttons keep their
+// designed size).
+LayoutInput LayoutInputFor(const album::TPageRecord& page, const album::TAlbumSettings& settings,
+                           const gfx::Rect& workArea, int screenWidth, int screenHeight,
+                           int previousExtraHeight);
 
 // The window layout of LayoutPages for the page record read last.
 BookLayout ComputeBookLayout(const LayoutInput& input);

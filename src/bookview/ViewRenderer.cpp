@@ -32,7 +32,6 @@ namespace bookview {
 
 namespace {
 
-constexpr int kTurnButtonSide = 36;
 // The window turns pages by itself once active when the album asks for it and has more than one
 // spread.
 constexpr int kFewestPagesForAutoTurn = 4;
@@ -158,18 +157,9 @@ class ViewBuilder {
 
  private:
   void LayOut() {
-    book::LayoutInput input;
-    input.workArea = gfx::Rect{0, 0, screen_.width, screen_.height};
-    input.screenWidth = screen_.width;
-    input.screenHeight = screen_.height;
-    input.pageWidth = record_.PageWidth;
-    input.pageHeight = record_.PageHeight;
-    input.pageKind = record_.PageKind;
-    input.margins = book::PageMargins{settings_.MarginTop, settings_.MarginBottom, settings_.MarginLeft,
-                                      settings_.MarginRight};
-    input.previousExtraHeight = state_.extraHeight;
-    input.turnButtonWidth = kTurnButtonSide;
-    input.turnButtonHeight = kTurnButtonSide;
+    const book::LayoutInput input =
+        book::LayoutInputFor(record_, settings_, gfx::Rect{0, 0, screen_.width, screen_.height},
+                             screen_.width, screen_.height, state_.extraHeight);
     state_.layout = book::ComputeBookLayout(input);
     state_.pageKind = record_.PageKind;
     state_.extraHeight = state_.layout->extraHeight;

@@ -45,16 +45,8 @@ void TfrmMain::LoadPage(int page, bool left) {
 }
 
 void TfrmMain::LayoutPages() {
-  book::LayoutInput input;
-  input.workArea = desktop_.workArea;
-  input.screenWidth = desktop_.screenWidth;
-  input.screenHeight = desktop_.screenHeight;
-  input.pageWidth = PageRecord_.PageWidth;
-  input.pageHeight = PageRecord_.PageHeight;
-  input.pageKind = PageRecord_.PageKind;
-  input.margins = book::PageMargins{Settings_.MarginTop, Settings_.MarginBottom, Settings_.MarginLeft,
-                                    Settings_.MarginRight};
-  input.previousExtraHeight = ExtraHeight_;
+  book::LayoutInput input = book::LayoutInputFor(PageRecord_, Settings_, desktop_.workArea,
+                                                 desktop_.screenWidth, desktop_.screenHeight, ExtraHeight_);
   input.turnButtonWidth = imgLTurn_->width();
   input.turnButtonHeight = imgLTurn_->height();
   const book::BookLayout layout = book::ComputeBookLayout(input);
