@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "album/Limits.h"
+#include "bookview/BitmapImage.h"
 #include "bookview/Coverage.h"
 #include "bookview/LabelLayout.h"
 #include "bookview/LabelStyle.h"
@@ -16,12 +17,6 @@ namespace bookview {
 namespace {
 
 using album::TPageLabel;
-
-// A read-only view of a decoded picture; the bitmap's layout is exactly QImage's RGB32.
-QImage ImageOf(const gfx::Bitmap& bitmap) {
-  return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                bitmap.Width() * 4, QImage::Format_RGB32);
-}
 
 // Draws `picture` in `box` the way a background or texture mode says: repeated from the box's
 // corner, stretched over it, centred in it, or once at its corner.

@@ -3,22 +3,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bookview/BitmapImage.h"
+
 namespace bookview {
-
-namespace {
-
-QRect ToQRect(const gfx::Rect& r) {
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-// A view of the bitmap's pixels, no copy: the bitmap must outlive the image and stay unchanged
-// while it is drawn.
-QImage ImageOf(const gfx::Bitmap& bitmap) {
-  return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
-}
-
-}  // namespace
 
 void ApplyPictureRecord(transitions::TImageShow& show, const album::TPageImage& model) {
   show.SetBgMode(static_cast<transitions::TBackgroundMode>(model.BgMode));

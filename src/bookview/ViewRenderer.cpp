@@ -20,6 +20,7 @@
 #include "book/PageBackground.h"
 #include "book/PageCaption.h"
 #include "book/WindowParts.h"
+#include "bookview/BitmapImage.h"
 #include "bookview/ButtonStrip.h"
 #include "bookview/ChromePictures.h"
 #include "bookview/LabelLayout.h"
@@ -35,15 +36,6 @@ namespace {
 // The window turns pages by itself once active when the album asks for it and has more than one
 // spread.
 constexpr int kFewestPagesForAutoTurn = 4;
-
-QRect ToQRect(const gfx::Rect& r) {
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-QImage ImageOf(const gfx::Bitmap& bitmap) {
-  return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
-}
 
 // A live widget takes no negative size.
 QRect WidgetRect(const gfx::Rect& placed) {

@@ -5,24 +5,17 @@
 #include <QPainter>
 
 #include "album/CodePage.h"
+#include "bookview/BitmapImage.h"
 #include "bookview/PictureObject.h"
 
 namespace pageobjects {
-
-namespace {
-
-QRect ToQRect(const gfx::Rect& r) {
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-}  // namespace
 
 TPageImage::TPageImage(QWidget* parent) : PageObject(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   TImageShow::SetSize(width(), height());
   transitions::ShowHooks hooks;
-  hooks.repaintNow = [this](const gfx::Rect& area) { repaint(ToQRect(area)); };
-  hooks.invalidate = [this](const gfx::Rect& area) { update(ToQRect(area)); };
+  hooks.repaintNow = [this](const gfx::Rect& area) { repaint(bookview::ToQRect(area)); };
+  hooks.invalidate = [this](const gfx::Rect& area) { update(bookview::ToQRect(area)); };
   hooks.resized = [this](int w, int h) { resize(w, h); };
   SetHooks(std::move(hooks));
 }

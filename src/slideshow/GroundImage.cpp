@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "bookview/BitmapImage.h"
+
 namespace slideshow {
 
 TGroundImage::TGroundImage(QWidget* parent) : QWidget(parent) {
@@ -12,11 +14,7 @@ TGroundImage::TGroundImage(QWidget* parent) : QWidget(parent) {
 
 void TGroundImage::SetPicture(const gfx::Bitmap& picture) {
   // The bitmap's pixel layout is Qt's RGB32; the image keeps a copy of its own.
-  picture_ = picture.IsEmpty()
-                 ? QImage()
-                 : QImage(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
-                          static_cast<qsizetype>(picture.Width()) * 4, QImage::Format_RGB32)
-                       .copy();
+  picture_ = picture.IsEmpty() ? QImage() : bookview::ImageOf(picture).copy();
   stretched_ = QImage();
   update();
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bookview/BitmapImage.h"
+
 namespace viewer {
 
 TPageCanvas::TPageCanvas(QWidget* parent) : QWidget(parent) {
@@ -17,9 +19,7 @@ void TPageCanvas::paintEvent(QPaintEvent*) {
     return;
   }
   // The bitmap's rows are Qt's RGB32 layout: shown without a copy.
-  const QImage image(reinterpret_cast<const uchar*>(picture_.Data()), picture_.Width(), picture_.Height(),
-                     static_cast<qsizetype>(picture_.Width()) * 4, QImage::Format_RGB32);
-  painter.drawImage(rect(), image);
+  painter.drawImage(rect(), bookview::ImageOf(picture_));
 }
 
 }  // namespace viewer

@@ -1,9 +1,11 @@
 // Loading one page of the album and laying the window out for the view it belongs to.
+
 #include <QLabel>
 
 #include "book/BookLayout.h"
 #include "book/PageBackground.h"
 #include "book/PageCaption.h"
+#include "bookview/BitmapImage.h"
 #include "bookview/WindowText.h"
 #include "pageobjects/PageObject.h"
 #include "viewer/MainWindow.h"
@@ -18,10 +20,6 @@ namespace viewer {
 namespace {
 
 const QString kNoSuchPage = QStringLiteral("指定的页码不存在!");
-
-QRect ToQRect(const gfx::Rect& r) {
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
 
 }  // namespace
 
@@ -62,8 +60,8 @@ void TfrmMain::LayoutPages() {
   RightTurnPanel_->setVisible(layout.rightTurnVisible);
   LeftTurnPanel_->move(layout.leftTurnPosition.x, layout.leftTurnPosition.y);
   RightTurnPanel_->move(layout.rightTurnPosition.x, layout.rightTurnPosition.y);
-  LeftPagePanel_->setGeometry(ToQRect(layout.leftPagePanel));
-  RightPagePanel_->setGeometry(ToQRect(layout.rightPagePanel));
+  LeftPagePanel_->setGeometry(bookview::ToQRect(layout.leftPagePanel));
+  RightPagePanel_->setGeometry(bookview::ToQRect(layout.rightPagePanel));
   // The memory of a turn over the new page area is taken now rather than at the next turn.
   if (TurnImage_ != nullptr) TurnStage(pnlPage_, pnlTurnPage_, TurnImage_, turnSnapshot_).Reserve();
   // Qt paints the new layout at the next pass of the event loop; events are not run from here, so
