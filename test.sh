@@ -2,46 +2,69 @@
 # Builds everything and runs every test: the unit tests (Release), the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target for a short fixed number of
 # runs, and the benchmarks in their short mode. Exits non-zero on any failure.
+#
+# Two builds: the release build (GCC, -O3) that is installed and benchmarked, and one checked
+# build (clang, sanitizers, -O1) that serves both the sanitizer tests and the fuzzers. Only the
+# test programs and the fuzzers are built in the checked build. Both go through ccache, whose
+# cache lives outside the tree, so a second run compiles only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 start=$(date +%s)
+phase_start=$start
+phase() {
+  local now
+  now=$(date +%s)
+  echo "   ($(( now - phase_start )) s)"
+  phase_start=$now
+  echo "== $1"
+}
 
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
+source scripts/build-env.sh
+ccache --zero-stats >/dev/null 2>&1 || true
 
-echo "== Release build and tests"
+phase "Release build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
+
+phase "Release tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEBK_SANITIZE=ON -DEBK_BENCH=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
-
-echo "== Fuzz targets (short runs)"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEBK_FUZZ=ON \
+phase "Checked build (AddressSanitizer, UndefinedBehaviorSanitizer, fuzzers)"
+cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEBK_SANITIZE=ON -DEBK_FUZZ=ON -DEBK_BENCH=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_all
-for target in build-fuzz/fuzz/fuzz_*; do
+cmake --build build-check -j "$jobs" --target test_programs fuzz_all
+
+phase "Tests under the sanitizers (and the fuzzers' regression inputs)"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-check --output-on-failure -j "$jobs"
+
+phase "Fuzz targets (short runs)"
+artifacts=build-check/fuzz/artifacts
+mkdir -p "$artifacts"
+for target in build-check/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
-  corpus="build-fuzz/fuzz/corpus/$name"
+  corpus="build-check/fuzz/corpus/$name"
   mkdir -p "$corpus"
   # Drawing views costs some milliseconds a run: the renderer's target gets fewer runs.
   runs=20000
   [ "$name" = fuzz_view ] && runs=2000
   echo "-- $name"
+  # A failing input is written under build-check, never into the tree; keep it in
+  # fuzz/regressions/$name/ once the fault is mended.
   LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
-    "$target" -runs=$runs -max_len=65536 -seed=1 "$corpus" 2>&1 | tail -n 2
+    "$target" -runs=$runs -max_len=65536 -seed=1 -artifact_prefix="$artifacts/$name-" "$corpus" 2>&1 | tail -n 2
 done
 
-echo "== Benchmarks (short mode)"
+phase "Benchmarks (short mode)"
 for b in build/bench/bench_*; do
   [ -x "$b" ] || continue
   "$b" --short
 done
 
+phase "done"
+ccache --show-stats 2>/dev/null | grep -iE "hits|misses" | head -4 || true
 echo "test.sh: all passed in $(( $(date +%s) - start )) s"

@@ -30,6 +30,7 @@
 #include "pageobjects/PageFlash.h"
 #include "players/CoolFlash.h"
 #include "players/FlashEngine.h"
+#include "support/BookAlbums.h"
 #include "swf/MovingShapes.h"
 #include "viewer/MainWindow.h"
 
@@ -41,28 +42,17 @@ constexpr int kStartLimitMs = 120000;
 
 // Pages without objects, but for one Flash movie on page 3.
 std::filesystem::path WriteBenchAlbum() {
-  album::AlbumContent content;
+  album::AlbumContent content = testsupport::BlankBook(6);
   content.header.settings.AutoTurn = 0;
-  for (int page = 0; page < 6; ++page) {
-    album::PageContent pageContent;
-    pageContent.record.PageWidth = 673;
-    pageContent.record.PageHeight = 599;
-    pageContent.record.PageKind = page == 0   ? album::kFrontCoverKind
-                                  : page == 5 ? album::kBackCoverKind
-                                              : album::kInnerPageKind;
-    if (page == kFlashPage) {
-      album::TPageFlash flash;
-      flash.Name = "Movie";
-      flash.Left = 100;
-      flash.Top = 100;
-      flash.Width = 400;
-      flash.Height = 300;
-      flash.ControlData = album::MakeFlashControlData(u"C:\\movies\\shapes.swf");
-      for (auto& record : album::MakeFlashRecords(flash, swf::MakeMovingShapesMovie(swf::DemoMoviePlan())))
-        pageContent.records.push_back(std::move(record));
-    }
-    content.pages.push_back(std::move(pageContent));
-  }
+  album::TPageFlash flash;
+  flash.Name = "Movie";
+  flash.Left = 100;
+  flash.Top = 100;
+  flash.Width = 400;
+  flash.Height = 300;
+  flash.ControlData = album::MakeFlashControlData(u"C:\\movies\\shapes.swf");
+  for (auto& record : album::MakeFlashRecords(flash, swf::MakeMovingShapesMovie(swf::DemoMoviePlan())))
+    content.pages[kFlashPage].records.push_back(std::move(record));
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "bench_flash.ebk";
   album::WriteAlbumFile(file, content);
   return file;

@@ -26,6 +26,7 @@
 #include "album/PageImage.h"
 #include "gfx/Jpeg.h"
 #include "pageobjects/PageImage.h"
+#include "support/BookAlbums.h"
 #include "transitions/Clock.h"
 #include "viewer/MainWindow.h"
 
@@ -60,32 +61,14 @@ std::vector<uint8_t> Jpeg(int width, int height, int seed) {
 }
 
 std::filesystem::path WriteBenchAlbum(int pageCount) {
-  album::AlbumContent content;
+  album::AlbumContent content = testsupport::BlankBook(pageCount, kPageWidth, kPageHeight);
   content.header.settings.AutoTurn = 0;
   content.header.turnSound = {};  // the sound's cost is the mixer thread's, not the turn's
   for (size_t i = 0; i < content.header.pictures.size(); ++i)
     content.header.pictures[i] = Jpeg(480, 540, static_cast<int>(i));
-  for (int page = 0; page < pageCount; ++page) {
-    album::PageContent pageContent;
-    pageContent.record.PageWidth = kPageWidth;
-    pageContent.record.PageHeight = kPageHeight;
-    pageContent.record.PageKind = page == 0               ? album::kFrontCoverKind
-                                  : page == pageCount - 1 ? album::kBackCoverKind
-                                                          : album::kInnerPageKind;
-    if (pageContent.record.PageKind == album::kInnerPageKind) {
-      album::TPageImage image;
-      image.Name = "Picture" + std::to_string(page);
-      image.Left = 20;
-      image.Top = 40;
-      image.Width = 880;
-      image.Height = 900;
-      image.Stretch = true;
-      image.Style = 1;
-      image.Picture = album::Picture(Jpeg(800, 600, page));
-      pageContent.records.push_back(album::MakeRecord(album::TObjectType::otImage, image));
-    }
-    content.pages.push_back(std::move(pageContent));
-  }
+  for (int page = 1; page < pageCount - 1; ++page)
+    content.pages[static_cast<size_t>(page)].records.push_back(
+        testsupport::PictureRecord("Picture" + std::to_string(page), 20, 40, 880, 900, Jpeg(800, 600, page)));
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "bench_page_turn.ebk";
   album::WriteAlbumFile(file, content);
   return file;

@@ -12,17 +12,13 @@
 #include "album/PageFlash.h"
 #include "album/PageImage.h"
 #include "album/PageLabel.h"
-#include "gfx/Jpeg.h"
+#include "support/BookAlbums.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes FakeJpeg(size_t size) {
-  Bytes bytes(size, 0x55);
-  bytes[0] = 0xFF, bytes[1] = 0xD8, bytes[size - 2] = 0xFF, bytes[size - 1] = 0xD9;
-  return bytes;
-}
+using testsupport::FakeJpeg;
 
 album::TPageImage Image() {
   album::TPageImage image;
@@ -32,7 +28,7 @@ album::TPageImage Image() {
   image.Height = 474;
   image.Hint = album::Cp936FromUtf8("图片");
   // A real picture, so that the frame header walk of skimmed reads has something to find.
-  image.Picture = album::Picture(gfx::EncodeJpeg(gfx::Bitmap(9, 7, gfx::MakePixel(200, 90, 30)), 50));
+  image.Picture = album::Picture(testsupport::SolidJpeg(9, 7, gfx::MakePixel(200, 90, 30), 50));
   image.Stretch = true;
   image.Style = 1;
   image.FileName = album::Cp936FromUtf8("D:\\相册\\1.jpg");
@@ -63,23 +59,24 @@ album::AlbumContent Album(bool withObjects) {
   album.header.turnSound = Bytes(8, 1);
   album.header.music = Bytes(8, 2);
   for (auto& picture : album.header.pictures) picture = FakeJpeg(8);
-  album.pages.push_back({album::TPageRecord{673, 599, album::kFrontCoverKind, {}}, {}});
+  const int pageCount = withObjects ? 3 : 2;
+  album.pages.push_back({testsupport::BookPageRecord(0, pageCount), {}});
   if (withObjects) {
-    album::PageContent inner{album::TPageRecord{673, 599, album::kInnerPageKind, {}}, {}};
+    album::PageContent inner{testsupport::BookPageRecord(1, pageCount), {}};
     inner.records.push_back(album::MakeRecord(album::TObjectType::otImage, Image()));
     inner.records.push_back(album::MakeRecord(album::TObjectType::otLabel, Label()));
     for (auto& record : album::MakeFlashRecords(Flash(), Bytes(16, 0x46))) inner.records.push_back(record);
     inner.records.push_back({"otMovie", Bytes(4, 0)});
     album.pages.push_back(inner);
   }
-  album.pages.push_back({album::TPageRecord{673, 599, album::kBackCoverKind, {}}, {}});
+  album.pages.push_back({testsupport::BookPageRecord(pageCount - 1, pageCount), {}});
   return album;
 }
 
 // An album whose views draw everything: real (tiny) skin pictures, a picture, and a label with
 // its effects on, in a spread and on the front cover.
 Bytes TinyJpeg(uint8_t shade) {
-  return gfx::EncodeJpeg(gfx::Bitmap(6, 5, gfx::MakePixel(shade, 120, 200)), 50);
+  return testsupport::SolidJpeg(6, 5, gfx::MakePixel(shade, 120, 200), 50);
 }
 
 album::AlbumContent DrawableAlbum() {

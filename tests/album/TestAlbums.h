@@ -10,22 +10,12 @@
 #include "album/PageFlash.h"
 #include "album/PageImage.h"
 #include "album/PageLabel.h"
+#include "support/BookAlbums.h"
 
 namespace album::test {
 
-// Bytes shaped like a JPEG file (SOI ... EOI) of exactly `size` bytes; the album code never
-// decodes them.
-inline std::vector<uint8_t> FakeJpeg(size_t size, uint8_t seed = 1) {
-  std::vector<uint8_t> bytes(size);
-  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 31 + seed);
-  if (size >= 4) {
-    bytes[0] = 0xFF;
-    bytes[1] = 0xD8;
-    bytes[size - 2] = 0xFF;
-    bytes[size - 1] = 0xD9;
-  }
-  return bytes;
-}
+// The album code never decodes pictures: bytes shaped like a JPEG file do.
+using testsupport::FakeJpeg;
 
 inline std::vector<uint8_t> Filled(size_t size, uint8_t value) {
   return std::vector<uint8_t>(size, value);

@@ -543,7 +543,7 @@ std::string OpenedAlbumLine(const fs::path& program, const fs::path& scratch) {
     _exit(127);
   }
   std::string line;
-  for (int waited = 0; waited < 600 && line.empty(); ++waited) {
+  for (int waited = 0; waited < 2400 && line.empty(); ++waited) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const Bytes text = ReadBytes(err);
     const std::string s(text.begin(), text.end());

@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
-#include "Mp3Fixture.h"
 #include "players/AudioOutput.h"
 #include "players/MusicPlayer.h"
 #include "players/TurnSound.h"
+#include "support/ToneFiles.h"
+#include "support/Waits.h"
 
 namespace {
 
 using players::MusicPlayer;
+using testsupport::RunEventsFor;
+using testsupport::WaitUntil;
 
 class MusicPlayerTest : public testing::Test {
  protected:
@@ -25,52 +27,66 @@ class MusicPlayerTest : public testing::Test {
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
   }
-
-  // Runs the event loop until the condition holds or the time is up.
-  static bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-      if (timer.elapsed() > milliseconds) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-  }
 };
 
 TEST_F(MusicPlayerTest, ReachingTheEndReportsStoppedAndPlayStartsAgain) {
   MusicPlayer player;
-  player.SetUrl(testing_players::WriteToneMp3("one-second.mp3", 1.0));
+  player.SetUrl(testsupport::WriteToneMp3("one-second.mp3", 1.0));
   std::vector<int> states;
   int restarts = 0;
+  double positionAfterRestart = -1;
   // The viewer's handler: a stop starts the music again from the beginning.
   QObject::connect(&player, &MusicPlayer::PlayStateChange, [&](int s) {
     states.push_back(s);
     if (s == players::psStopped && restarts == 0) {
       ++restarts;
       player.Play();
+      positionAfterRestart = player.PositionSeconds();
     }
   });
   player.Play();
-  ASSERT_TRUE(WaitFor([&] { return restarts == 1; }, 5000)) << "the music never reported its end";
+  ASSERT_TRUE(WaitUntil([&] { return restarts == 1; })) << "the music never reported its end";
   EXPECT_EQ(states, (std::vector<int>{players::psPlaying, players::psStopped, players::psPlaying}));
   EXPECT_EQ(player.State(), players::psPlaying);
-  EXPECT_LT(player.PositionSeconds(), 0.9);  // started again from the beginning
+  EXPECT_GE(positionAfterRestart, 0.0);
+  EXPECT_LT(positionAfterRestart, 0.5) << "started again from the beginning";
 }
 
+// The music is far longer than any wait here, so that no delay of a loaded machine reaches its end.
 TEST_F(MusicPlayerTest, PauseKeepsThePositionAndPlayResumesThere) {
   MusicPlayer player;
-  player.SetUrl(testing_players::WriteToneMp3("three-seconds.mp3", 3.0));
+  player.SetUrl(testsupport::WriteToneMp3("long.mp3", 60.0));
   player.Play();
-  ASSERT_TRUE(WaitFor([&] { return player.PositionSeconds() > 0.3; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return player.PositionSeconds() > 0.3; }));
   player.Pause();
   const double paused = player.PositionSeconds();
-  WaitFor([] { return false; }, 400);
+  RunEventsFor(400);
   EXPECT_EQ(player.State(), players::psPaused);
   EXPECT_DOUBLE_EQ(player.PositionSeconds(), paused);
   player.Play();
-  ASSERT_TRUE(WaitFor([&] { return player.PositionSeconds() > paused + 0.1; }, 3000));
-  EXPECT_LT(player.PositionSeconds(), paused + 1.5);  // resumed, not restarted and not skipped
+  const double resumed = player.PositionSeconds();
+  EXPECT_GE(resumed, paused) << "resumed, not restarted";
+  EXPECT_LT(resumed, paused + 0.5) << "resumed, not skipped";
+  ASSERT_TRUE(WaitUntil([&] { return player.PositionSeconds() > paused + 0.1; })) << "it plays on";
+}
+
+// Paused a moment after it starts, a short piece is held long past the time it would have ended:
+// its end is not reported, and it plays to its end once resumed.
+TEST_F(MusicPlayerTest, PausedMusicNeverReachesItsEnd) {
+  MusicPlayer player;
+  player.SetUrl(testsupport::WriteToneMp3("short.mp3", 0.5));
+  std::vector<int> states;
+  QObject::connect(&player, &MusicPlayer::PlayStateChange, [&](int s) { states.push_back(s); });
+  player.Play();
+  player.Pause();
+  const double paused = player.PositionSeconds();
+  RunEventsFor(1200);
+  EXPECT_EQ(states, (std::vector<int>{players::psPlaying, players::psPaused}));
+  EXPECT_DOUBLE_EQ(player.PositionSeconds(), paused);
+  player.Play();
+  ASSERT_TRUE(WaitUntil([&] { return player.State() == players::psStopped; }));
+  EXPECT_EQ(states, (std::vector<int>{players::psPlaying, players::psPaused, players::psPlaying,
+                                      players::psStopped}));
 }
 
 TEST_F(MusicPlayerTest, AFileThatIsNoMusicFails) {
@@ -80,7 +96,7 @@ TEST_F(MusicPlayerTest, AFileThatIsNoMusicFails) {
 }
 
 TEST_F(MusicPlayerTest, TurnSoundPlaysAndCutsOffTheOneBefore) {
-  const std::string wav = testing_players::WriteToneWav("turn.wav", 0.5);
+  const std::string wav = testsupport::WriteToneWav("turn.wav", 10.0);
   players::PlayTurnSound(wav);
   EXPECT_TRUE(players::TurnSoundPlaying());
   players::PlayTurnSound(wav);  // cuts the first one off and starts again

@@ -47,10 +47,24 @@ TEST_F(AutoTurnTest, FirstActivationTurnsThenEveryIntervalUpToTheBackCoverThenSw
   EXPECT_EQ(ViewOf(*window), Expected("3-4")) << "one turn at once";
   EXPECT_EQ(State(*window), "on");
 
+  // The real timer turns once by itself; then it is held, and the test gives the ticks, so that
+  // no state between two ticks can be missed however slow the machine is.
+  constexpr int kHeld = 24 * 60 * 60 * 1000;
+  const auto firstTimedTurn = shown.size() + 1;
+  const auto countTurns = window->TurnImage()->OnComplete;
+  window->TurnImage()->OnComplete = [&](transitions::TImageShow& show) {
+    countTurns(show);
+    if (shown.size() == firstTimedTurn) window->Timer1()->setInterval(kHeld);
+  };
   window->Timer1()->setInterval(20);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ViewOf(*window) == "back"; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == firstTimedTurn; }, 60000)) << "the timer turns";
+  EXPECT_EQ(ViewOf(*window), Expected("5-6"));
+  EXPECT_EQ(State(*window), "on");
+  for (int tick = 0; tick < 20 && ViewOf(*window) != "back"; ++tick) window->Timer1Timer();
+  ASSERT_EQ(ViewOf(*window), "back");
   EXPECT_EQ(State(*window), "on") << "the tick after the turn to the back cover switches off";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return State(*window) == "off"; }, 20000));
+  window->Timer1Timer();
+  EXPECT_EQ(State(*window), "off");
   EXPECT_EQ(ViewOf(*window), "back");
   EXPECT_EQ(shown, (std::vector<std::string>{Expected("3-4"), Expected("5-6"), Expected("7-8"),
                                              Expected("9-10"), Expected("11-12")}));

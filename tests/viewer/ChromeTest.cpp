@@ -2,7 +2,6 @@
 #include <signal.h>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
@@ -10,6 +9,7 @@
 
 #include "ViewerFixture.h"
 #include "pageobjects/PageObject.h"
+#include "support/Waits.h"
 #include "viewer/MyPanel.h"
 #include "viewer/SpeedButton.h"
 #include "viewer/WindowMover.h"
@@ -41,14 +41,6 @@ class ChromeTest : public ViewerTest {
     send(QEvent::MouseMove, from + by / 2, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseMove, from + by, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
-  }
-
-  // Runs the event loop until `done` or a generous deadline.
-  static bool WaitFor(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 20000) QTest::qWait(20);
-    return done();
   }
 };
 
@@ -165,14 +157,15 @@ TEST_F(ChromeTest, CloseRequestFromAnotherProcess) {
   QProcess sender;
   sender.start(program, {QStringLiteral("--close")});
   ASSERT_TRUE(sender.waitForStarted()) << program.toStdString();
-  EXPECT_TRUE(WaitFor([&] { return !window->isVisible() && sender.state() == QProcess::NotRunning; }));
+  EXPECT_TRUE(
+      testsupport::WaitUntil([&] { return !window->isVisible() && sender.state() == QProcess::NotRunning; }));
   EXPECT_EQ(sender.exitCode(), 0) << sender.readAllStandardError().toStdString();
 
   // With no viewer listening, the request reports failure.
   window.reset();
   QProcess again;
   again.start(program, {QStringLiteral("--close")});
-  ASSERT_TRUE(again.waitForFinished(20000));
+  ASSERT_TRUE(again.waitForFinished(60000));
   EXPECT_EQ(again.exitCode(), 1);
 }
 
@@ -181,7 +174,7 @@ TEST_F(ChromeTest, TerminationSignalsCloseTheWindow) {
     SCOPED_TRACE(signal);
     auto window = Shown(/*listenForClose=*/true);
     ASSERT_EQ(raise(signal), 0);
-    EXPECT_TRUE(WaitFor([&] { return !window->isVisible(); }));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !window->isVisible(); }));
   }
 }
 

@@ -14,15 +14,15 @@
 
 #include "TurnFixture.h"
 #include "pageobjects/TempFolder.h"
-#include "players/Mp3Fixture.h"
 #include "players/MusicPlayer.h"
+#include "support/ToneFiles.h"
 #include "viewer/ContextMenu.h"
 
 namespace viewertest {
 namespace {
 
 std::vector<uint8_t> ToneMp3(const std::string& name, double seconds) {
-  const std::string path = testing_players::WriteToneMp3(name, seconds);
+  const std::string path = testsupport::WriteToneMp3(name, seconds);
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }

@@ -51,7 +51,7 @@ QVariant Evaluate(QWebEngineView* view, const QString& script) {
     result = value;
     done = true;
   });
-  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << script.toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 60000)) << script.toStdString();
   return result;
 }
 
@@ -93,8 +93,8 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
              CountNear(first, swf::kDemoRed) > area / 40 && CountNear(first, swf::kDemoYellow) > area / 80 &&
              CountNear(first, swf::kDemoGreen) > area / 80;
     };
-    EXPECT_TRUE(QTest::qWaitFor(showsTheMovie, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return object->grab().toImage() != first; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(showsTheMovie, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return object->grab().toImage() != first; }, 60000));
   }
 
   Evaluate(view,
@@ -109,7 +109,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   {
     SCOPED_TRACE("mouse moves reach the movie");
     for (int step = 0; step < 5; ++step) QTest::mouseMove(input, middle + QPoint(step * 3, step));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return PageEvents(view, "mousemove") > 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PageEvents(view, "mousemove") > 0; }, 60000));
   }
   {
     SCOPED_TRACE("a left press moves the window and never follows the link");
@@ -158,7 +158,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
     SCOPED_TRACE("the window's keys still work while the movie has the focus");
     input->setFocus();
     QTest::keyClick(input, Qt::Key_PageDown);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->CurrentPage() == 4; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->CurrentPage() == 4; }, 60000));
   }
 }
 

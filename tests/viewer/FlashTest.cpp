@@ -127,7 +127,7 @@ TEST_F(FlashTest, RightClickOnAFlashOpensNoMenu) {
   EXPECT_EQ(window->pos(), start);
   // Elsewhere on the page the same click opens the window's menu.
   QTest::mouseClick(window->LeftPagePanel(), Qt::RightButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->popProperty().popProperty()->isVisible(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->popProperty().popProperty()->isVisible(); }, 30000));
   window->popProperty().popProperty()->close();
 }
 

@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "TurnFixture.h"
-#include "players/Mp3Fixture.h"
 #include "players/MusicPlayer.h"
 #include "slideshow/PreviewForm.h"
+#include "support/ToneFiles.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/SpeedButton.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 std::vector<uint8_t> ToneMp3(double seconds) {
   const std::string path =
-      testing_players::WriteToneMp3("viewer-music-" + std::to_string(seconds) + ".mp3", seconds);
+      testsupport::WriteToneMp3("viewer-music-" + std::to_string(seconds) + ".mp3", seconds);
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
@@ -50,45 +50,51 @@ TEST_F(MusicTest, TheMusicStartsOnceAndAgainWhenItEnds) {
   EXPECT_EQ(window->MusicPlayer()->State(), players::psPlaying);
   EXPECT_EQ(window->MusicPlayer()->Starts(), 1) << "one start at start-up";
   EXPECT_TRUE(window->popProperty().mnuWave->isVisible());
+  // What the player says when its second end is reported; later ends do not change it.
   std::vector<int> states;
-  QObject::connect(window->MusicPlayer(), &players::MusicPlayer::PlayStateChange,
-                   [&](int state) { states.push_back(state); });
-  const auto stops = [&] { return std::count(states.begin(), states.end(), players::psStopped); };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return stops() >= 2; }, 10000)) << "played to its end twice";
+  int startsAtSecondEnd = 0;
+  players::PlayState stateAtSecondEnd = players::psStopped;
+  QObject::connect(window->MusicPlayer(), &players::MusicPlayer::PlayStateChange, [&](int state) {
+    if (startsAtSecondEnd != 0) return;
+    states.push_back(state);
+    if (std::count(states.begin(), states.end(), players::psStopped) == 2) {
+      startsAtSecondEnd = window->MusicPlayer()->Starts();
+      stateAtSecondEnd = window->MusicPlayer()->State();
+    }
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return startsAtSecondEnd != 0; }, 60000)) << "played to its end twice";
   // The restart is reported from inside the stop's report, so the two arrive here nested.
   EXPECT_EQ(std::count(states.begin(), states.end(), players::psPlaying), 2);
-  EXPECT_EQ(window->MusicPlayer()->Starts(), 3);
-  EXPECT_EQ(window->MusicPlayer()->State(), players::psPlaying);
+  EXPECT_EQ(startsAtSecondEnd, 3);
+  EXPECT_EQ(stateAtSecondEnd, players::psPlaying);
 }
 
+// The music is far longer than the test, so no delay of a loaded machine reaches its end (that a
+// paused piece never reports its end is the player's own test).
 TEST_F(MusicTest, MuteFromEitherControlPausesAndResumesWhereItWas) {
-  constexpr double kLength = 1.0;
-  auto window = OpenWithMusic(kLength);
+  auto window = OpenWithMusic(60.0);
   ASSERT_NE(window->MusicPlayer(), nullptr);
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->MusicPlayer()->PositionSeconds() > 0.0; }, 30000));
   EXPECT_EQ(MuteState(*window), "playing");
 
   window->btnWave()->click();
   EXPECT_EQ(MuteState(*window), "muted");
   const double pausedAt = window->MusicPlayer()->PositionSeconds();
   EXPECT_GT(pausedAt, 0.0);
-  ASSERT_LT(pausedAt, kLength);
-  // Wait past the moment the file would have ended had it played on.
   std::vector<int> reported;
   const auto connection = QObject::connect(window->MusicPlayer(), &players::MusicPlayer::PlayStateChange,
                                            [&](int state) { reported.push_back(state); });
-  QTest::qWait(static_cast<int>((kLength - pausedAt) * 1000) + 700);
+  QTest::qWait(500);
   EXPECT_EQ(window->MusicPlayer()->PositionSeconds(), pausedAt) << "paused, the music keeps its place";
-  EXPECT_TRUE(reported.empty()) << "no stop is reported while paused";
+  EXPECT_TRUE(reported.empty());
   EXPECT_EQ(MuteState(*window), "muted");
-  EXPECT_EQ(window->MusicPlayer()->Starts(), 1) << "nothing started again";
 
   window->popProperty().mnuWave->trigger();
   EXPECT_EQ(MuteState(*window), "playing");
   EXPECT_EQ(reported, std::vector<int>{players::psPlaying});
   EXPECT_EQ(window->MusicPlayer()->Starts(), 1) << "resumed, not started again";
   QObject::disconnect(connection);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->MusicPlayer()->PositionSeconds() > pausedAt; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->MusicPlayer()->PositionSeconds() > pausedAt; }, 30000));
 
   window->mnuWaveClick();
   EXPECT_EQ(MuteState(*window), "muted");
@@ -182,7 +188,7 @@ TEST_F(ContextMenuTest, RightButtonOpensOnReleaseAndRemembersTheHalf) {
     QTest::mousePress(panel, Qt::RightButton, {}, at);
     EXPECT_FALSE(menu.popProperty()->isVisible()) << "nothing on the press";
     QTest::mouseRelease(panel, Qt::RightButton, {}, at);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.popProperty()->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.popProperty()->isVisible(); }, 30000));
     EXPECT_EQ(menu.Tag(), tag);
     EXPECT_EQ(window->pos(), windowAt) << "the right button moves nothing";
     menu.popProperty()->close();

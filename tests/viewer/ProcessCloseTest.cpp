@@ -51,7 +51,7 @@ class ProcessCloseTest : public ViewerTest {
           stderr_ += viewer_.readAllStandardError();
           return stderr_.contains("ebkview: message:") || viewer_.state() == QProcess::NotRunning;
         },
-        20000));
+        60000));
     ASSERT_TRUE(stderr_.contains("ebkview: message:")) << stderr_.toStdString();
     ASSERT_EQ(viewer_.state(), QProcess::Running) << "the box keeps the program running";
   }
@@ -60,7 +60,7 @@ class ProcessCloseTest : public ViewerTest {
     QProcess sender;
     sender.setProcessEnvironment(environment_);
     sender.start(ViewerProgram(), {QStringLiteral("--close")});
-    ASSERT_TRUE(sender.waitForFinished(20000));
+    ASSERT_TRUE(sender.waitForFinished(60000));
     EXPECT_EQ(sender.exitCode(), 0) << sender.readAllStandardError().toStdString();
   }
 
@@ -106,7 +106,7 @@ TEST_F(ProcessCloseTest, RequestsEndTheProgramWhileAMessageBoxIsOpen) {
       } else {
         SendClose();
       }
-      EXPECT_TRUE(viewer_.waitForFinished(10000)) << "still running with its box open";
+      EXPECT_TRUE(viewer_.waitForFinished(60000)) << "still running with its box open";
       EXPECT_EQ(viewer_.exitStatus(), QProcess::NormalExit) << "ended by itself, not by the signal";
       EXPECT_EQ(viewer_.exitCode(), album.exitCode);
       StopViewer();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FlashFixture.h"
 #include "ViewerFixture.h"
 #include "album/AlbumSource.h"
 #include "bookview/ViewRenderer.h"
@@ -56,6 +57,11 @@ std::string Difference(const QImage& rendered, const QImage& window) {
 
 class RenderMatchTest : public ViewerTest {
  protected:
+  // A drawn view shows a movie as its stand-in, and so does the window until the movie plays.
+  // Without a player the window keeps the stand-in, so what is compared never depends on how
+  // soon a web engine would have started.
+  FlashPlayerFolderOverride noFlashPlayer_{(TestDirectory() / "no-flash-player").string()};
+
   // The viewer on the demo album, shown and active on the screen: automatic turning is on (it
   // turned to the second spread at once), and its timer is held so that the view stays.
   std::unique_ptr<viewer::TfrmMain> ShownDemo(bookview::ScreenSize screen = kScreen) {

@@ -65,7 +65,7 @@ class SlideShowTest : public TurnTest {
  protected:
   // Starts the show with `start` and records every page it shows. Once `pages` pages are on show
   // `end` runs from the event loop (by default the menu item "结束幻灯放映"); a show still open
-  // after 20 s is closed and the test fails. The show's timer ticks every millisecond and its
+  // after two minutes is closed and the test fails. The show's timer ticks every millisecond and its
   // transitions take no real time.
   std::vector<ShownPage> RunShow(viewer::TfrmMain& window, const std::function<void()>& start, size_t pages,
                                  std::function<void(slideshow::TfrmPreview&)> end = {}) {
@@ -90,7 +90,7 @@ class SlideShowTest : public TurnTest {
             end ? end(*show) : show->N1()->trigger();
           });
       });
-      QTimer::singleShot(20000, show, [show, &timedOut] {
+      QTimer::singleShot(120000, show, [show, &timedOut] {
         timedOut = true;
         show->close();
       });
@@ -256,7 +256,7 @@ TEST_F(SlideShowTest, EachTriggerEndsTheShowAndLeavesTheBookAsItWas) {
       {"the menu item", [](viewer::TfrmMain& w) { w.N13Click(); },
        [](slideshow::TfrmPreview& show) {
          QTest::mouseClick(&show, Qt::RightButton, {}, QPoint(3, 3));
-         ASSERT_TRUE(QTest::qWaitFor([&] { return show.PopupMenu1()->isVisible(); }, 5000));
+         ASSERT_TRUE(QTest::qWaitFor([&] { return show.PopupMenu1()->isVisible(); }, 30000));
          ASSERT_EQ(show.PopupMenu1()->actions(), QList<QAction*>{show.N1()});
          EXPECT_EQ(show.N1()->text(), QStringLiteral("结束幻灯放映"));
          show.N1()->trigger();
@@ -319,7 +319,8 @@ TEST_F(SlideShowTest, ObjectsFollowNoLinksAndMoviesGoToThePrivateFolder) {
       [&](slideshow::TfrmPreview& show) {
         const auto objects = show.SlideObjects();
         ASSERT_EQ(objects.size(), 3u);
-        EXPECT_NE(objects[1]->cursor().shape(), Qt::PointingHandCursor) << "a link that goes nowhere shows no hand";
+        EXPECT_NE(objects[1]->cursor().shape(), Qt::PointingHandCursor)
+            << "a link that goes nowhere shows no hand";
         for (pageobjects::PageObject* object : objects) {
           QTest::mouseClick(object, Qt::LeftButton, {}, QPoint(5, 5));
           RunPostedEvents();

@@ -5,17 +5,16 @@
 #include <cstdlib>
 
 #include "album/CodePage.h"
-#include "gfx/Jpeg.h"
 #include "pageobjects/PageObject.h"
 #include "players/FlashEngine.h"
+#include "support/BookAlbums.h"
 
 namespace viewertest {
 
 namespace {
 
 std::vector<uint8_t> SmallJpeg(int width, int height, uint8_t shade) {
-  gfx::Bitmap bitmap(width, height, gfx::MakePixel(shade, static_cast<uint8_t>(255 - shade), 128));
-  return gfx::EncodeJpeg(bitmap, 80);
+  return testsupport::SolidJpeg(width, height, gfx::MakePixel(shade, static_cast<uint8_t>(255 - shade), 128));
 }
 
 }  // namespace
@@ -41,16 +40,7 @@ std::filesystem::path TestDirectory() {
 }
 
 album::RecordContent PictureRecord(const std::string& name, int left, int top, int width, int height) {
-  album::TPageImage image;
-  image.Name = name;
-  image.Left = left;
-  image.Top = top;
-  image.Width = width;
-  image.Height = height;
-  image.Stretch = true;
-  image.Style = 1;
-  image.Picture = album::Picture(SmallJpeg(64, 48, 200));
-  return album::MakeRecord(album::TObjectType::otImage, image);
+  return testsupport::PictureRecord(name, left, top, width, height, SmallJpeg(64, 48, 200));
 }
 
 album::RecordContent LabelRecord(const std::string& name, const std::string& url, int left, int top) {
@@ -70,25 +60,14 @@ album::RecordContent LabelRecord(const std::string& name, const std::string& url
 }
 
 album::AlbumContent MakeAlbum(int pageCount, bool withMusic) {
-  album::AlbumContent content;
+  album::AlbumContent content = testsupport::BlankBook(pageCount, kPageWidth, kPageHeight);
   content.header.turnSound = std::vector<uint8_t>(300, 7);
   if (withMusic) content.header.music = std::vector<uint8_t>(500, 9);
   for (size_t i = 0; i < content.header.pictures.size(); ++i)
     content.header.pictures[i] = SmallJpeg(47, 59, static_cast<uint8_t>(40 * i));
-  for (int page = 0; page < pageCount; ++page) {
-    album::PageContent pageContent;
-    pageContent.record.PageWidth = kPageWidth;
-    pageContent.record.PageHeight = kPageHeight;
-    if (page == 0) {
-      pageContent.record.PageKind = album::kFrontCoverKind;
-    } else if (page == pageCount - 1) {
-      pageContent.record.PageKind = album::kBackCoverKind;
-    } else {
-      pageContent.record.PageKind = album::kInnerPageKind;
-      pageContent.records.push_back(PictureRecord("Picture" + std::to_string(page), 0, 38, 633, 500));
-    }
-    content.pages.push_back(std::move(pageContent));
-  }
+  for (int page = 1; page < pageCount - 1; ++page)
+    content.pages[static_cast<size_t>(page)].records.push_back(
+        PictureRecord("Picture" + std::to_string(page), 0, 38, 633, 500));
   return content;
 }
 

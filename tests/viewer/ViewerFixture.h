@@ -12,6 +12,7 @@
 #include "album/AlbumWriter.h"
 #include "album/PageImage.h"
 #include "album/PageLabel.h"
+#include "support/BookAlbums.h"
 #include "viewer/Desktop.h"
 #include "viewer/LinkOpener.h"
 #include "viewer/MainWindow.h"
@@ -25,8 +26,8 @@ namespace viewertest {
 inline const viewer::DesktopMetrics kWideDesktop{gfx::Rect{0, 0, 1366, 728}, 1366, 768};
 inline const viewer::DesktopMetrics kNarrowDesktop{gfx::Rect{0, 0, 1024, 738}, 1024, 768};
 
-constexpr int kPageWidth = 673;
-constexpr int kPageHeight = 599;
+constexpr int kPageWidth = testsupport::kPageWidth;
+constexpr int kPageHeight = testsupport::kPageHeight;
 
 // A message box the window would have shown.
 struct Message {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace testing_players {
+namespace testsupport {
 
 // Writes a mono MP3 of the given length (a soft sine tone), encoded with lame, and returns its path.
 std::string WriteToneMp3(const std::string& name, double seconds);
@@ -10,4 +10,4 @@ std::string WriteToneMp3(const std::string& name, double seconds);
 // Writes a 16-bit mono PCM WAVE file of the given length and returns its path.
 std::string WriteToneWav(const std::string& name, double seconds);
 
-}  // namespace testing_players
+}  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "Mp3Fixture.h"
+#include "support/ToneFiles.h"
 
 #include <lame/lame.h>
 
@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-namespace testing_players {
+namespace testsupport {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::string WriteToneWav(const std::string& name, double seconds) {
   return path;
 }
 
-}  // namespace testing_players
+}  // namespace testsupport

@@ -1,0 +1,58 @@
+#include "support/BookAlbums.h"
+
+#include "album/PageImage.h"
+#include "gfx/Jpeg.h"
+
+namespace testsupport {
+
+album::TPageRecord BookPageRecord(int page, int pageCount, int width, int height) {
+  album::TPageRecord record;
+  record.PageWidth = width;
+  record.PageHeight = height;
+  record.PageKind = page == 0               ? album::kFrontCoverKind
+                    : page == pageCount - 1 ? album::kBackCoverKind
+                                            : album::kInnerPageKind;
+  return record;
+}
+
+album::AlbumContent BlankBook(int pageCount, int width, int height) {
+  album::AlbumContent content;
+  for (int page = 0; page < pageCount; ++page) {
+    album::PageContent pageContent;
+    pageContent.record = BookPageRecord(page, pageCount, width, height);
+    content.pages.push_back(std::move(pageContent));
+  }
+  return content;
+}
+
+std::vector<uint8_t> SolidJpeg(int width, int height, gfx::Pixel colour, int quality) {
+  return gfx::EncodeJpeg(gfx::Bitmap(width, height, colour), quality);
+}
+
+std::vector<uint8_t> FakeJpeg(size_t size, uint8_t seed) {
+  std::vector<uint8_t> bytes(size);
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 31 + seed);
+  if (size >= 4) {
+    bytes[0] = 0xFF;
+    bytes[1] = 0xD8;
+    bytes[size - 2] = 0xFF;
+    bytes[size - 1] = 0xD9;
+  }
+  return bytes;
+}
+
+album::RecordContent PictureRecord(const std::string& name, int left, int top, int width, int height,
+                                   std::vector<uint8_t> jpeg) {
+  album::TPageImage image;
+  image.Name = name;
+  image.Left = left;
+  image.Top = top;
+  image.Width = width;
+  image.Height = height;
+  image.Stretch = true;
+  image.Style = 1;
+  image.Picture = album::Picture(std::move(jpeg));
+  return album::MakeRecord(album::TObjectType::otImage, image);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "album/AlbumWriter.h"
+#include "gfx/Bitmap.h"
+
+// Small albums for tests, benchmarks and fuzz seeds, built the way every fixture starts: a book
+// of covers and inner pages, then the objects each needs.
+namespace testsupport {
+
+// The design size of the inner pages of the albums the viewer is made for.
+constexpr int kPageWidth = 673;
+constexpr int kPageHeight = 599;
+
+// The record of page `page` of a book of `pageCount` pages: the first is the front cover, the
+// last the back cover, the others inner pages.
+album::TPageRecord BookPageRecord(int page, int pageCount, int width = kPageWidth, int height = kPageHeight);
+
+// A book of `pageCount` pages of the given size, without objects, skins or sounds.
+album::AlbumContent BlankBook(int pageCount, int width = kPageWidth, int height = kPageHeight);
+
+// A real JPEG of one colour.
+std::vector<uint8_t> SolidJpeg(int width, int height, gfx::Pixel colour, int quality = 80);
+
+// Bytes shaped like a JPEG file (SOI ... EOI) of exactly `size` bytes, for code that never
+// decodes them.
+std::vector<uint8_t> FakeJpeg(size_t size, uint8_t seed = 1);
+
+// A stretched picture object showing `jpeg`, with transition style 1.
+album::RecordContent PictureRecord(const std::string& name, int left, int top, int width, int height,
+                                   std::vector<uint8_t> jpeg);
+
+}  // namespace testsupport
