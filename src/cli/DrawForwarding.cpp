@@ -10,6 +10,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DrawCommands.h"
+#include "cli/RunCommand.h"
 
 namespace cli {
 
@@ -30,7 +31,7 @@ fs::path FindDrawProgram() {
 namespace {
 
 // Runs the drawing program in place of this process, as "ebk COMMAND ARGS...".
-void HandOver(const std::string& command, const std::vector<std::string>& args) {
+[[noreturn]] void HandOver(const std::string& command, const std::vector<std::string>& args) {
   const fs::path program = FindDrawProgram();
   std::vector<std::string> words = {"ebk", command};
   words.insert(words.end(), args.begin(), args.end());
@@ -48,12 +49,9 @@ void AddHandedOver(CLI::App& app, const std::string& name, const char* descripti
   command->prefix_command();
   command->set_help_flag();  // --help goes on to the drawing program, which knows the options
   command->callback([command, name] {
-    try {
-      HandOver(name, command->remaining());
-    } catch (const std::exception& e) {
-      std::cerr << "ebk " << name << ": " << e.what() << "\n";
-      ExitCode() = 1;
-    }
+    RunCommand(name, [&]() -> int {
+      HandOver(name, command->remaining());  // throws when the drawing program cannot start
+    });
   });
 }
 
