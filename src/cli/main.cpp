@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
       "ebk: inspect, check, take apart, make, draw and salvage photo albums, and show their page "
       "transitions"};
   app.require_subcommand(1);
+  app.footer("Exit codes: 0 done, 1 failed (or faults found), 2 wrong usage.");
   app.failure_message(cli::UsageMessage);
   auto commands = cli::RegisteredCommands();
   std::sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
