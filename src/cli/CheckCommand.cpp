@@ -20,6 +20,7 @@
 #include "cli/AlbumParts.h"
 #include "cli/Commands.h"
 #include "cli/Progress.h"
+#include "cli/RunCommand.h"
 #include "gfx/Jpeg.h"
 
 namespace cli {
@@ -200,10 +201,12 @@ void AddCheckCommand(CLI::App& app) {
       ->required()
       ->check(CLI::ExistingFile);
   check->callback([] {
-    int damaged = 0;
-    for (const std::string& album : albums)
-      if (Checker(album).Run() > 0) ++damaged;
-    ExitCode() = damaged == 0 ? 0 : 1;
+    RunCommand("check", [] {
+      int damaged = 0;
+      for (const std::string& album : albums)
+        if (Checker(album).Run() > 0) ++damaged;
+      return damaged == 0 ? kExitDone : kExitFailed;
+    });
   });
 }
 

@@ -11,8 +11,8 @@ namespace cli {
 //
 //   static cli::CommandRegistration registration{30, AddStylesCommand};
 //
-// The order number sorts the commands in `ebk --help`. A command's callback sets the process
-// exit code through ExitCode() (0 success, 1 faults found or work failed, 2 usage errors).
+// The order number sorts the commands in `ebk --help`. A command's callback runs its work through
+// RunCommand (cli/RunCommand.h), which reports its failures and sets the exit code.
 using AddCommand = void (*)(CLI::App& app);
 
 struct CommandEntry {
@@ -21,7 +21,6 @@ struct CommandEntry {
 };
 
 std::vector<CommandEntry>& RegisteredCommands();
-int& ExitCode();
 
 struct CommandRegistration {
   CommandRegistration(int order, AddCommand add) { RegisteredCommands().push_back({order, add}); }

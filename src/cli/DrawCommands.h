@@ -14,8 +14,8 @@ inline constexpr char kRenderDescription[] =
 inline constexpr char kThumbnailDescription[] =
     "Draw the front cover view of an album as a small PNG picture, for file managers";
 
-// The drawing program beside the running ebk (the build tree), or in ../libexec/ebk (installed).
-// Throws std::runtime_error saying where it looked.
+// The drawing program in ../libexec/ebk from the running ebk (installed), or beside it (the build
+// tree). Throws std::runtime_error saying where it looked.
 std::filesystem::path FindDrawProgram();
 
 }  // namespace cli

@@ -10,27 +10,26 @@
 
 #include "cli/Commands.h"
 #include "cli/DrawCommands.h"
+#include "cli/RunCommand.h"
+#include "cli/SiblingProgram.h"
 
 namespace cli {
 
 namespace fs = std::filesystem;
 
 fs::path FindDrawProgram() {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  const fs::path folder = error ? fs::path(".") : self.parent_path();
-  const fs::path candidates[] = {folder / kDrawProgramName,
-                                 folder / ".." / "libexec" / "ebk" / kDrawProgramName};
-  for (const fs::path& candidate : candidates)
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  throw std::runtime_error(std::string("the drawing program is missing (looked for ") +
-                           candidates[0].string() + " and " + candidates[1].string() + ")");
+  // Installed where the package keeps the programs that only other programs run; built beside ebk.
+  const SiblingProgram drawProgram{kDrawProgramName, {"../libexec/ebk"}, "."};
+  const fs::path folder = RunningProgramFolder();
+  if (const std::optional<fs::path> found = FindSiblingProgram(drawProgram, folder)) return *found;
+  throw std::runtime_error("the drawing program is missing (looked for " +
+                           PlacesLookedAt(drawProgram, folder) + ")");
 }
 
 namespace {
 
 // Runs the drawing program in place of this process, as "ebk COMMAND ARGS...".
-void HandOver(const std::string& command, const std::vector<std::string>& args) {
+[[noreturn]] void HandOver(const std::string& command, const std::vector<std::string>& args) {
   const fs::path program = FindDrawProgram();
   std::vector<std::string> words = {"ebk", command};
   words.insert(words.end(), args.begin(), args.end());
@@ -48,12 +47,9 @@ void AddHandedOver(CLI::App& app, const std::string& name, const char* descripti
   command->prefix_command();
   command->set_help_flag();  // --help goes on to the drawing program, which knows the options
   command->callback([command, name] {
-    try {
-      HandOver(name, command->remaining());
-    } catch (const std::exception& e) {
-      std::cerr << "ebk " << name << ": " << e.what() << "\n";
-      ExitCode() = 1;
-    }
+    RunCommand(name, [&]() -> int {
+      HandOver(name, command->remaining());  // throws when the drawing program cannot start
+    });
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "album/AlbumError.h"
 #include "album/AlbumSource.h"
 #include "album/BlockIndex.h"
 #include "album/HeaderBlock.h"
@@ -13,6 +14,7 @@
 #include "cli/Commands.h"
 #include "cli/ManifestExport.h"
 #include "cli/Progress.h"
+#include "cli/RunCommand.h"
 
 namespace cli {
 
@@ -40,7 +42,7 @@ struct ExtractOptions {
   std::string folder;
 };
 
-void RunExtract(const ExtractOptions& options) {
+void Extract(const ExtractOptions& options) {
   const album::AlbumSource source = album::AlbumSource::FromFile(options.album);
   const album::BlockIndex index = album::ReadBlockIndex(source);
   const album::HeaderBlock header = album::ReadHeaderBlock(source, index);
@@ -57,6 +59,17 @@ void RunExtract(const ExtractOptions& options) {
   std::cout << options.folder << ": " << index.PageCount << " pages, " << files << " files\n";
 }
 
+int RunExtract(const ExtractOptions& options) {
+  try {
+    Extract(options);
+  } catch (const album::AlbumError& e) {
+    // What extract cannot read of a damaged album, salvage may still find.
+    throw std::runtime_error(std::string(e.what()) +
+                             "\n(`ebk salvage` recovers what can still be read from a damaged album)");
+  }
+  return kExitDone;
+}
+
 void AddExtractCommand(CLI::App& app) {
   static ExtractOptions options;
   CLI::App* command = app.add_subcommand(
@@ -67,16 +80,7 @@ void AddExtractCommand(CLI::App& app) {
       ->required()
       ->check(CLI::ExistingFile);
   command->add_option("DIR", options.folder, "folder to write into (made when missing)")->required();
-  command->callback([] {
-    try {
-      RunExtract(options);
-      ExitCode() = 0;
-    } catch (const std::exception& e) {
-      std::cerr << "ebk extract: " << options.album << ": " << e.what()
-                << "\n(`ebk salvage` recovers what can still be read from a damaged album)\n";
-      ExitCode() = 1;
-    }
-  });
+  command->callback([] { RunCommand("extract", options.album, [] { return RunExtract(options); }); });
 }
 
 const CommandRegistration registration{50, AddExtractCommand};

@@ -20,6 +20,7 @@
 #include "cli/AlbumParts.h"
 #include "cli/Commands.h"
 #include "cli/ManifestValues.h"
+#include "cli/RunCommand.h"
 #include "gfx/JpegFrame.h"
 
 namespace cli {
@@ -272,18 +273,15 @@ void AddInfoCommand(CLI::App& app) {
       ->check(CLI::ExistingFile);
   info->add_flag("--json", options.json, "print the description as JSON");
   info->callback([] {
-    try {
+    RunCommand("info", options.album, [] {
       const Json description = DescribeAlbum(options.album);
       if (options.json) {
         std::cout << description.dump(2) << "\n";
       } else {
         PrintText(description);
       }
-      ExitCode() = HasUnreadableParts(description) ? 1 : 0;
-    } catch (const std::exception& e) {
-      std::cerr << "ebk info: " << e.what() << "\n";
-      ExitCode() = 1;
-    }
+      return HasUnreadableParts(description) ? kExitFailed : kExitDone;
+    });
   });
 }
 

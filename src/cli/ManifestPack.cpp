@@ -1,7 +1,7 @@
 #include "cli/ManifestPack.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -15,6 +15,7 @@
 #include "cli/DefaultSkins.h"
 #include "cli/PictureInput.h"
 #include "cli/Progress.h"
+#include "cli/RunCommand.h"
 
 namespace cli {
 namespace {
@@ -183,8 +184,8 @@ class Packer {
           throw ManifestError(
               at, value.dump() + " is not an object name (a letter or _, then letters, digits, _)");
         if (!name.empty() && !names_.insert(name).second)
-          std::cerr << "ebk pack: warning: " << at << ": another object on this spread is named \"" << name
-                    << "\"; the viewer will refuse to show the second\n";
+          PrintError("pack", "warning: " + at + ": another object on this spread is named \"" + name +
+                                 "\"; the viewer will refuse to show the second");
         model->Name = name;
         continue;
       }

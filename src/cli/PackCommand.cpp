@@ -9,6 +9,7 @@
 #include "cli/FolderManifest.h"
 #include "cli/ManifestPack.h"
 #include "cli/OutputFolder.h"
+#include "cli/RunCommand.h"
 #include "cli/ViewerProgram.h"
 
 namespace cli {
@@ -80,14 +81,11 @@ void AddPackCommand(CLI::App& app) {
                       "transition style of the pictures of a folder, number or name (default 1)");
   output->excludes(exe);
   command->callback([output, exe] {
-    if (output->count() == 0 && exe->count() == 0) throw CLI::RequiredError("-o OUT.ebk or --exe OUT");
-    try {
+    RunCommand("pack", [&] {
+      if (output->count() == 0 && exe->count() == 0) throw CLI::RequiredError("-o OUT.ebk or --exe OUT");
       RunPack(options);
-      ExitCode() = 0;
-    } catch (const std::exception& e) {
-      std::cerr << "ebk pack: " << e.what() << "\n";
-      ExitCode() = 1;
-    }
+      return kExitDone;
+    });
   });
 }
 

@@ -17,6 +17,7 @@
 #include "cli/ManifestExport.h"
 #include "cli/PictureInput.h"
 #include "cli/Progress.h"
+#include "cli/RunCommand.h"
 
 namespace cli {
 
@@ -115,7 +116,7 @@ int RunSalvage(const SalvageOptions& options) {
   std::cout << options.folder << ": " << (findings.header ? "header, " : "no header, ")
             << findings.pages.size() << " page blocks, " << findings.media.size() << " loose media; "
             << files + 1 << " files with report.txt\n";
-  return found ? 0 : 1;
+  return found ? kExitDone : kExitFailed;
 }
 
 void AddSalvageCommand(CLI::App& app) {
@@ -127,14 +128,7 @@ void AddSalvageCommand(CLI::App& app) {
       "by their signatures; report.txt says what was found where");
   command->add_option("ALBUM", options.album, "the damaged album file")->required()->check(CLI::ExistingFile);
   command->add_option("DIR", options.folder, "folder to write into (made when missing)")->required();
-  command->callback([] {
-    try {
-      ExitCode() = RunSalvage(options);
-    } catch (const std::exception& e) {
-      std::cerr << "ebk salvage: " << options.album << ": " << e.what() << "\n";
-      ExitCode() = 1;
-    }
-  });
+  command->callback([] { RunCommand("salvage", options.album, [] { return RunSalvage(options); }); });
 }
 
 const CommandRegistration registration{70, AddSalvageCommand};

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/RunCommand.h"
 #include "transitions/StyleTable.h"
 
 namespace cli {
@@ -12,9 +13,11 @@ void AddStylesCommand(CLI::App& app) {
   CLI::App* styles =
       app.add_subcommand("styles", "List the transition styles: number and name, one per line");
   styles->callback([] {
-    for (int style = 1; style <= transitions::kStyleCount; ++style)
-      std::cout << style << ' ' << transitions::StyleName(style) << '\n';
-    ExitCode() = 0;
+    RunCommand("styles", [] {
+      for (int style = 1; style <= transitions::kStyleCount; ++style)
+        std::cout << style << ' ' << transitions::StyleName(style) << '\n';
+      return kExitDone;
+    });
   });
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/RunCommand.h"
 #include "cli/SizeArgument.h"
 #include "gfx/Blit.h"
 #include "gfx/Gif.h"
@@ -176,10 +177,12 @@ void AddTransitionCommand(CLI::App& app) {
   gif->excludes(progress);
   gif->excludes(frames);
   command->callback([frames, progress, gif] {
-    if (frames->count() == 0 && progress->count() == 0 && gif->count() == 0)
-      throw CLI::RequiredError("--progress with -o, --frames, or --gif");
-    RunTransition(options);
-    ExitCode() = 0;
+    RunCommand("transition", [&] {
+      if (frames->count() == 0 && progress->count() == 0 && gif->count() == 0)
+        throw CLI::RequiredError("--progress with -o, --frames, or --gif");
+      RunTransition(options);
+      return kExitDone;
+    });
   });
 }
 

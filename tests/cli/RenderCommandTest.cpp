@@ -167,7 +167,12 @@ TEST_F(RenderCommandTest, WithoutTheDrawingProgramEbkSaysWhatIsMissing) {
   std::ifstream err(Path("err.txt"));
   const std::string message((std::istreambuf_iterator<char>(err)), {});
   EXPECT_NE(message.find("ebk render: the drawing program is missing"), std::string::npos) << message;
-  EXPECT_NE(message.find("ebk-draw"), std::string::npos) << message;
+  // It names where it looked: where the package installs it, and beside ebk as the build puts it.
+  const fs::path alone = fs::weakly_canonical(dir_ / "alone");
+  EXPECT_NE(message.find("(looked for " + (alone.parent_path() / "libexec" / "ebk" / "ebk-draw").string() +
+                         " and " + (alone / "ebk-draw").string() + ")"),
+            std::string::npos)
+      << message;
   EXPECT_FALSE(fs::exists(Path("x.png")));
 }
 

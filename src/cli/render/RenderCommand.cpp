@@ -12,6 +12,7 @@
 #include "cli/DrawCommands.h"
 #include "cli/OutputFolder.h"
 #include "cli/Progress.h"
+#include "cli/RunCommand.h"
 #include "cli/SizeArgument.h"
 #include "cli/render/HeadlessGui.h"
 #include "cli/render/PngOutput.h"
@@ -44,43 +45,43 @@ bookview::BookView ChooseView(const std::string& text, int pageCount) {
   return bookview::ViewOfPage(page, pageCount);
 }
 
-void ReportFaults(const std::string& view, const std::vector<std::string>& faults) {
-  for (const std::string& fault : faults) std::cerr << "ebk render: " << view << ": " << fault << "\n";
-  if (!faults.empty()) ExitCode() = 1;
-}
-
-QImage RenderOne(const bookview::ViewRenderer& renderer, const bookview::BookView& view) {
-  std::vector<std::string> faults;
-  QImage image = renderer.Render(view.plan, faults);
-  ReportFaults(view.name, faults);
+// Draws one view; the faults of damaged pages, which are drawn up to their fault, are reported
+// one a line and counted in `faults`.
+QImage RenderOne(const bookview::ViewRenderer& renderer, const bookview::BookView& view, int& faults) {
+  std::vector<std::string> found;
+  QImage image = renderer.Render(view.plan, found);
+  for (const std::string& fault : found) PrintError("render", view.name + ": " + fault);
+  faults += static_cast<int>(found.size());
   if (image.isNull()) throw std::runtime_error("the view " + view.name + " has nothing to draw");
   return image;
 }
 
-void RunRender(const RenderOptions& options) {
+int RunRender(const RenderOptions& options) {
   const SizeArgument screen = ParseSizeArgument(options.screen, "--screen");
   if (options.allFolder.empty() == options.view.empty())
-    throw CLI::ValidationError("ebk render", "give either --view with -o, or --all");
+    throw CLI::ValidationError("give either --view with -o, or --all");
   if (!options.view.empty() && options.output.empty())
     throw CLI::ValidationError("-o", "--view needs -o OUT.png");
   StartHeadlessGui();
   const album::AlbumSource source = album::AlbumSource::FromFile(options.album);
   const bookview::ViewRenderer renderer(source, {screen.width, screen.height});
 
+  int faults = 0;
   if (!options.view.empty()) {
-    const QImage image = RenderOne(renderer, ChooseView(options.view, renderer.PageCount()));
+    const QImage image = RenderOne(renderer, ChooseView(options.view, renderer.PageCount()), faults);
     WritePng(image, options.output);
     std::cout << options.output << ": " << image.width() << " x " << image.height() << "\n";
-    return;
+    return faults == 0 ? kExitDone : kExitFailed;
   }
   const OutputFolder folder(options.allFolder);
   const std::vector<bookview::BookView> views = bookview::AllViews(renderer.PageCount());
   Progress progress("render: views", static_cast<int>(views.size()));
   for (size_t i = 0; i < views.size(); ++i) {
-    WritePng(RenderOne(renderer, views[i]), folder, views[i].name + ".png");
+    WritePng(RenderOne(renderer, views[i], faults), folder, views[i].name + ".png");
     progress.Step(static_cast<int>(i + 1));
   }
   std::cout << options.allFolder << ": " << views.size() << " views\n";
+  return faults == 0 ? kExitDone : kExitFailed;
 }
 
 void AddRenderCommand(CLI::App& app) {
@@ -95,17 +96,7 @@ void AddRenderCommand(CLI::App& app) {
   command->add_option("-o,--output", options.output, "the PNG file to write (with --view)");
   command->add_option("--all", options.allFolder,
                       "draw every view into this folder: cover.png, pages-001-002.png ..., back.png");
-  command->callback([] {
-    try {
-      ExitCode() = 0;
-      RunRender(options);
-    } catch (const CLI::Error&) {
-      throw;
-    } catch (const std::exception& e) {
-      std::cerr << "ebk render: " << options.album << ": " << e.what() << "\n";
-      ExitCode() = 1;
-    }
-  });
+  command->callback([] { RunCommand("render", options.album, [] { return RunRender(options); }); });
 }
 
 const CommandRegistration registration{55, AddRenderCommand};

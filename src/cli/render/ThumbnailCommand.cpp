@@ -8,6 +8,7 @@
 #include "bookview/ViewRenderer.h"
 #include "cli/Commands.h"
 #include "cli/DrawCommands.h"
+#include "cli/RunCommand.h"
 #include "cli/render/HeadlessGui.h"
 #include "cli/render/PngOutput.h"
 
@@ -25,7 +26,7 @@ struct ThumbnailOptions {
   int size = 256;
 };
 
-void RunThumbnail(const ThumbnailOptions& options) {
+int RunThumbnail(const ThumbnailOptions& options) {
   StartHeadlessGui();
   const album::AlbumSource source = album::AlbumSource::FromFile(options.album);
   const bookview::ViewRenderer renderer(source, kThumbnailScreen);
@@ -36,6 +37,7 @@ void RunThumbnail(const ThumbnailOptions& options) {
   const QImage thumbnail =
       cover.scaled(options.size, options.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   WritePng(thumbnail, options.output);
+  return kExitDone;
 }
 
 void AddThumbnailCommand(CLI::App& app) {
@@ -48,15 +50,7 @@ void AddThumbnailCommand(CLI::App& app) {
   command->add_option("-s,--size", options.size, "the longest side of the picture, in pixels")
       ->capture_default_str()
       ->check(CLI::Range(1, kLargestThumbnail));
-  command->callback([] {
-    try {
-      RunThumbnail(options);
-      ExitCode() = 0;
-    } catch (const std::exception& e) {
-      std::cerr << "ebk thumbnail: " << options.album << ": " << e.what() << "\n";
-      ExitCode() = 1;
-    }
-  });
+  command->callback([] { RunCommand("thumbnail", options.album, [] { return RunThumbnail(options); }); });
 }
 
 const CommandRegistration registration{57, AddThumbnailCommand};
