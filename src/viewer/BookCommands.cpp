@@ -51,9 +51,10 @@ void TfrmMain::BuildCommands() {
   on(popProperty_->N38, &QAction::triggered, &TfrmMain::N38Click);
   // A checkable item has already moved its check mark when it reports the click; the handlers
   // read the mark as it was and change it themselves.
-  for (auto [item, handler] : {std::pair{popProperty_->mnuAuto, &TfrmMain::mnuAutoClick},
-                               std::pair{popProperty_->mnuWave, &TfrmMain::mnuWaveClick}}) {
-    QAction* action = item;
+  for (const auto& itemAndHandler : {std::pair{popProperty_->mnuAuto, &TfrmMain::mnuAutoClick},
+                                     std::pair{popProperty_->mnuWave, &TfrmMain::mnuWaveClick}}) {
+    QAction* action = itemAndHandler.first;
+    const auto handler = itemAndHandler.second;
     connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
       action->setChecked(!checked);
       RunGuarded([this, handler] { (this->*handler)(); });
