@@ -753,7 +753,13 @@ TEST_F(SlideShowTest, TheBackgroundPictureFillsTheShowSmoothly) {
 TEST_F(SlideShowTest, ALonePictureIsShownAtItsOwnSizeInDevicePixels) {
   album::PageContent page;
   page.record = album::TPageRecord{673, 599, album::kInnerPageKind, {}};
-  page.records = {PictureOfSize("Picture1", 800, 600)};
+  album::TPageImage picture;
+  picture.Name = "Picture1";
+  picture.Width = 633;
+  picture.Height = 500;
+  picture.Stretch = false;  // the show stretches it over the control itself
+  picture.Picture = album::Picture(gfx::EncodeJpeg(gfx::Bitmap(800, 600, gfx::MakePixel(30, 90, 200)), 80));
+  page.records = {album::MakeRecord(album::TObjectType::otImage, picture)};
   const std::vector<uint8_t> block = album::BuildPageBlock(page);
   for (const double ratio : {1.0, 2.0}) {
     SCOPED_TRACE(ratio);
