@@ -684,6 +684,35 @@ TEST_F(SlideShowTest, KeysTurnPagesAndSpacePauses) {
   EXPECT_EQ(window->ActiveSlideShow(), nullptr);
 }
 
+// The timer counts again from a key's page change. The test waits until more than half of a
+// 2 s interval has passed; after Right the whole interval lies ahead again.
+TEST_F(SlideShowTest, AKeysPageChangeRestartsTheInterval) {
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  content.header.settings.SlideInterval = 2;
+  auto window = Open(content, "restart.ebk");
+  bool halfGone = false;
+  int remainingAfter = 0;
+  bool done = false;
+  const auto watch = QObject::connect(window.get(), &viewer::TfrmMain::SlideShowOpening, [&](auto* show) {
+    show->SetClock(clock_);
+    QObject::connect(show, &slideshow::TfrmPreview::SlidePageShown, show, [&, show] {
+      if (done) return;
+      done = true;
+      QTimer::singleShot(0, show, [&, show] {
+        halfGone = QTest::qWaitFor([&] { return show->Timer1()->remainingTime() < 1000; }, 10000);
+        QTest::keyClick(show, Qt::Key_Right);
+        remainingAfter = show->Timer1()->remainingTime();
+        show->close();
+      });
+    });
+  });
+  window->N13Click();
+  QObject::disconnect(watch);
+  ASSERT_TRUE(halfGone);
+  EXPECT_GT(remainingAfter, 1000);
+}
+
 TEST_F(SlideShowTest, ThePointerHidesWhenStillAndComesBackWhenMoved) {
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;
