@@ -133,12 +133,17 @@ void TfrmPreview::showEvent(QShowEvent* event) {
   });
 }
 
-// The show takes the keyboard, whatever other windows (a movie's engine) did meanwhile.
+// The show is activated and takes the keyboard, whatever other windows (a movie's engine) did
+// meanwhile.
 void TfrmPreview::TakeTheScreen() {
   if (ending_ || !isVisible()) return;
   if (!isActiveWindow()) activateWindow();
-  if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != this)
-    setFocus(Qt::ActiveWindowFocusReason);
+  TakeTheKeyboard();
+}
+
+void TfrmPreview::TakeTheKeyboard() {
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window() != this) setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // --- The steps.
@@ -266,11 +271,9 @@ void TfrmPreview::ShowSlidePage(std::span<const uint8_t> block, int page) {
   }
   serving_ = false;
   if (ending_) return;
-  // A movie's engine may have taken the keyboard while the page was built.
   if (paused_) pauseMark_->raise();
-  if (isActiveWindow() &&
-      (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != this))
-    setFocus(Qt::OtherFocusReason);
+  // A movie's engine may have taken the keyboard while the page was built.
+  if (isActiveWindow()) TakeTheKeyboard();
   ReportFailures();
   emit SlidePageShown();
   RunPendingStep();
@@ -279,7 +282,7 @@ void TfrmPreview::ShowSlidePage(std::span<const uint8_t> block, int page) {
 void TfrmPreview::BuildSlidePage(std::span<const uint8_t> block, int page) {
   ClearSlideObjects();
   // The background comes back where the old page was before the new pictures are revealed: the
-  // reveals hold the event loop, which would repaint it only afterwards.
+  // reveals repaint only their own pictures.
   repaint();
   const album::AlbumSource stream = album::AlbumSource::FromBytes({block.begin(), block.end()});
   const album::PageBlock pageBlock = album::ReadPageBlock(

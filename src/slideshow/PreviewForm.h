@@ -153,6 +153,7 @@ class TfrmPreview : public QDialog {
   void StopReveal();
   void PointerMoved();
   void TakeTheScreen();
+  void TakeTheKeyboard();
   bool InOwnedDialog(QObject* watched) const;
   bool HandleKey(int key);
 
