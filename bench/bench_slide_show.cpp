@@ -1,13 +1,14 @@
-// The slide show's reveal on a full-HD screen: the real slide-show window, offscreen, 1920 x 1080,
-// builds a page from its block and reveals its picture; every style's frames are timed from the
-// progress change to the frame being on the window (composing the frame and presenting it).
+// The slide show's reveal on a full-HD screen and on a 2560 x 1440 one: the real slide-show window,
+// offscreen, builds a page from its block and reveals its picture; every style's frames are timed
+// from the progress change to the frame being on the window (composing the frame and presenting it).
 //
 //   bench_slide_show           every style at progress 10, 25, 50, 75 and 90, best of 3
 //   bench_slide_show --short   progress 25, 50 and 75, best of 1 (for test.sh)
 //
-// Two pages: a lone picture of 1920 x 1080 shown at its own size (the dearest effects), and a
-// picture of 960 x 540 beside a label, scaled by the show to the whole screen (presenting
-// stretches every frame). Goal: every frame of every style within the 40 ms a frame has.
+// Two pages per screen: a lone picture of the screen's size shown at its own size (the dearest
+// effects), and a picture of 960 x 540 beside a label, scaled by the show to the whole screen
+// (presenting stretches every frame). Goal: every frame of every style within the 40 ms a frame
+// has at 1920 x 1080; the 2560 x 1440 figures are reported beside them.
 
 #include <QApplication>
 #include <algorithm>
@@ -29,9 +30,15 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
 constexpr double kFrameBudgetMs = 40;
+
+struct Screen {
+  int width;
+  int height;
+  bool goal;  // the budget is a goal on this screen; on the others the figures are reported
+};
+
+constexpr Screen kScreens[] = {{1920, 1080, true}, {2560, 1440, false}};
 
 std::vector<uint8_t> Jpeg(int width, int height) {
   gfx::Bitmap bitmap(width, height);
@@ -137,22 +144,28 @@ int main(int argc, char** argv) {
   std::printf("bench_slide_show: not a Release build, the numbers say little\n");
 #endif
   QApplication app(argc, argv);
-  slideshow::TfrmPreview show;
-  show.SetSlideInterval(0);
-  // A page panel of 960 x 540: the show scales by 2 and the page fills the screen.
-  show.SetupSlideShow(nullptr, 1, 14, 960, 540, QRect(0, 0, kScreenWidth, kScreenHeight));
-  show.show();
-  QApplication::processEvents();
-  show.repaint();
-
   const std::vector<int> progresses =
       shortRun ? std::vector<int>{25, 50, 75} : std::vector<int>{10, 25, 50, 75, 90};
   const int tries = shortRun ? 1 : 3;
-  const bool lone =
-      Report("lone picture at its own size", show, PageBlock(1920, 1080, false), progresses, tries);
-  const bool scaled =
-      Report("picture scaled to the screen", show, PageBlock(960, 540, true), progresses, tries);
-  std::printf("bench_slide_show: every frame within %.0f ms at %d x %d: %s\n", kFrameBudgetMs, kScreenWidth,
-              kScreenHeight, lone && scaled ? "met" : "MISSED");
+  bool goalMet = true;
+  for (const Screen& screen : kScreens) {
+    slideshow::TfrmPreview show;
+    show.SetSlideInterval(0);
+    // A page panel of 960 x 540 at its design size: the page fills the screen.
+    show.SetupSlideShow(nullptr, 1, 14, 960, 540, QRect(0, 0, screen.width, screen.height));
+    show.show();
+    QApplication::processEvents();
+    show.repaint();
+    std::printf("# screen %d x %d\n", screen.width, screen.height);
+    const bool lone = Report("lone picture at its own size", show,
+                             PageBlock(screen.width, screen.height, false), progresses, tries);
+    const bool scaled =
+        Report("picture scaled to the screen", show, PageBlock(960, 540, true), progresses, tries);
+    std::printf("bench_slide_show: every frame within %.0f ms at %d x %d: %s%s\n", kFrameBudgetMs,
+                screen.width, screen.height, lone && scaled ? "met" : "MISSED",
+                screen.goal ? "" : " (reported, not a goal)");
+    if (screen.goal) goalMet = goalMet && lone && scaled;
+  }
+  std::printf("bench_slide_show: goal %s\n", goalMet ? "met" : "MISSED");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "album/Limits.h"
 #include "gfx/Arith.h"
 
 namespace book {
@@ -23,6 +24,19 @@ int Scaled(int value, double factor) {
 }
 
 }  // namespace
+
+std::optional<PanelSize> DesignPanelSize(const LayoutInput& input) {
+  if (input.pageWidth <= 0 || input.pageHeight <= 0) return std::nullopt;
+  // At Scale 100 the spread is two pages wide and one page high; the panels are that less the
+  // margins, rounded as the layout rounds them.
+  const auto margin = [](int percent) {
+    return static_cast<double>(std::clamp(percent, -album::kMaxMarginPercent, album::kMaxMarginPercent));
+  };
+  const PageMargins& m = input.margins;
+  const double width = input.pageWidth * (100 - margin(m.left) - margin(m.right)) / 100.0;
+  const double height = input.pageHeight * (100 - margin(m.top) - margin(m.bottom)) / 100.0;
+  return PanelSize{gfx::RoundHalfEven(width), gfx::RoundHalfEven(height)};
+}
 
 SlideScale ComputeSlideScale(int screenWidth, int screenHeight, int panelWidth, int panelHeight) {
   SlideScale scale;

@@ -1,17 +1,31 @@
 #pragma once
 
+#include <optional>
+
+#include "book/BookLayout.h"
 #include "gfx/Rect.h"
 
 namespace book {
 
-// How the page objects of a slide show are scaled: the page's height fills the screen's, and the
-// scaled page is centred across it.
+struct PanelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The book's page panel at its design size: the size the book lays it out in at Scale 100 and
+// without ExtraHeight, the page less its margins. Page objects store their placements in these
+// pixels, so the slide show scales from this size, whatever Scale the book has on the screen at
+// hand. A page without size has no design size (nullopt).
+std::optional<PanelSize> DesignPanelSize(const LayoutInput& input);
+
+// How the page objects of a slide show are scaled: the page panel's design height fills the
+// screen's, and the scaled page is centred across it.
 struct SlideScale {
-  double ScaleFactor = 1.0;  // screen height / page panel height
+  double ScaleFactor = 1.0;  // screen height / page panel height at design size
   int OffsetX = 0;           // (screen width - scaled panel width) div 2
 };
 
-// The scale of a show on a screen of the given size for the book's page panel of the given size.
+// The scale of a show on a screen of the given size for a page panel of the given design size.
 // A panel of no height (a book without pages on show) scales by 1.
 SlideScale ComputeSlideScale(int screenWidth, int screenHeight, int panelWidth, int panelHeight);
 

@@ -11,4 +11,13 @@ int SlideStep::Next() {
   return NextPage_++;
 }
 
+int SlideStep::Previous() {
+  const int lastInner = SlidePageCount_ - 2;
+  int page = NextPage_ - 2;  // NextPage_ - 1 is on show
+  if (page < 1 || page > lastInner) page = lastInner;
+  if (page < 1) page = 1;
+  NextPage_ = page + 1;
+  return page;
+}
+
 }  // namespace book

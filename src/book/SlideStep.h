@@ -16,6 +16,12 @@ class SlideStep {
 
   // The page this step asks for; the following step asks for the page after it.
   int Next();
+  // The page before the one the last step asked for, going round from page 1 to the last inner
+  // page; the following step asks for the page after it.
+  int Previous();
+
+  // The inner pages a show can cycle through (none in a book of covers only).
+  int InnerPageCount() const { return SlidePageCount_ > 2 ? SlidePageCount_ - 2 : 0; }
 
   int NextPage() const { return NextPage_; }
   int SlidePageCount() const { return SlidePageCount_; }

@@ -31,7 +31,7 @@ void TGroundImage::paintEvent(QPaintEvent* event) {
     return;
   }
   if (stretched_.size() != size())
-    stretched_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    stretched_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   painter.drawImage(event->rect(), stretched_, event->rect());
 }
 

@@ -8,8 +8,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "album/Limits.h"
@@ -19,6 +21,8 @@
 #include "pageobjects/RightClickMenu.h"
 #include "pageobjects/TempFolder.h"
 #include "slideshow/GroundImage.h"
+#include "slideshow/PauseMark.h"
+#include "slideshow/ScreenSaverInhibitor.h"
 #include "slideshow/SlidePageEvent.h"
 #include "transitions/Random.h"
 
@@ -31,6 +35,8 @@ constexpr int kDesignInterval = 3000;
 // The longest interval a timer takes (about 24 days); longer settings are held there.
 constexpr int64_t kMaxIntervalMs = INT32_MAX;
 constexpr int kEscape = 27;
+// How long the pointer stays without movement before it hides.
+constexpr int kPointerIdleMs = 2000;
 
 // The names of the window's own parts: an object of an album may not take one of them.
 constexpr std::string_view kComponentNames[] = {"frmPreview", "imgGround", "Timer1", "PopupMenu1", "N1"};
@@ -45,13 +51,21 @@ QFont WindowFont() {
 
 TfrmPreview::TfrmPreview(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      StyleBag_(album::kMaxStyle) {
+      StyleBag_(album::kMaxStyle),
+      clock_(transitions::SteadyClock::Instance()) {
   setObjectName(QStringLiteral("frmPreview"));
   setWindowTitle(QStringLiteral("预览"));
   setFont(WindowFont());
   setModal(true);
   imgGround_ = new TGroundImage(this);
   imgGround_->setObjectName(QStringLiteral("imgGround"));
+  pauseMark_ = new PauseMark(this);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  pointerTimer_ = new QTimer(this);
+  pointerTimer_->setSingleShot(true);
+  pointerTimer_->setInterval(kPointerIdleMs);
+  connect(pointerTimer_, &QTimer::timeout, this, [this] { setCursor(Qt::BlankCursor); });
   Timer1_ = new QTimer(this);
   Timer1_->setInterval(kDesignInterval);
   Timer1_->start();
@@ -78,17 +92,19 @@ void TfrmPreview::SetGround(const gfx::Bitmap& picture) {
 }
 
 void TfrmPreview::SetSlideInterval(int seconds) {
-  if (seconds <= 0) {
+  timed_ = seconds > 0;
+  if (!timed_) {
     Timer1_->stop();
     return;
   }
   Timer1_->setInterval(static_cast<int>(std::min<int64_t>(int64_t{seconds} * 1000, kMaxIntervalMs)));
-  Timer1_->start();
+  if (!paused_) Timer1_->start();
 }
 
 void TfrmPreview::SetupSlideShow(QObject* mainWindow, int startPage, int pageCount, int panelWidth,
-                                 int panelHeight, const QRect& screen) {
+                                 int panelHeight, const QRect& screen, double devicePixelRatio) {
   MainWindow_ = mainWindow;
+  devicePixelRatio_ = devicePixelRatio >= 1.0 ? devicePixelRatio : 1.0;
   step_ = book::SlideStep(startPage, pageCount);
   scale_ = book::ComputeSlideScale(screen.width(), screen.height(), panelWidth, panelHeight);
   // The window covers the screen by its own geometry, which holds also where no window manager
@@ -101,23 +117,172 @@ void TfrmPreview::SetupSlideShow(QObject* mainWindow, int startPage, int pageCou
 void TfrmPreview::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   imgGround_->setGeometry(rect());
+  pauseMark_->Place();
+}
+
+void TfrmPreview::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (inhibitor_ == nullptr) inhibitor_ = new ScreenSaverInhibitor(this, screenSaverBus_);
+  pointerTimer_->start();
+  raise();
+  TakeTheScreen();
+  // A window manager may map the window only after this; it is raised and activated once more then.
+  QTimer::singleShot(0, this, [this] {
+    if (!isActiveWindow()) raise();
+    TakeTheScreen();
+  });
+}
+
+// The show is activated and takes the keyboard, whatever other windows (a movie's engine) did
+// meanwhile.
+void TfrmPreview::TakeTheScreen() {
+  if (ending_ || !isVisible()) return;
+  if (!isActiveWindow()) activateWindow();
+  TakeTheKeyboard();
+}
+
+void TfrmPreview::TakeTheKeyboard() {
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window() != this) setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // --- The steps.
 
 void TfrmPreview::Timer1Timer() {
-  const int page = step_.Next();
-  if (MainWindow_) QCoreApplication::postEvent(MainWindow_, new SlidePageEvent(page));
+  if (paused_) return;
+  Step(Direction::Forward);
 }
 
 void TfrmPreview::FormActivate() {
-  Timer1Timer();
+  // An activation while a page is being served adds nothing: that page is the step it would run.
+  if (paused_ || serving_) return;
+  Step(Direction::Forward);
+}
+
+void TfrmPreview::Step(Direction direction) {
+  if (ending_) return;
+  if (serving_) {
+    // The ticks that fall due while a page is revealed are taken afterwards.
+    stepDue_ = true;
+    return;
+  }
+  const int page = NextShowablePage(direction);
+  if (page == 0) {
+    EndWithoutPages();
+    return;
+  }
+  if (!MainWindow_) return;
+  serving_ = true;
+  cutShort_ = false;
+  QCoreApplication::postEvent(MainWindow_, new SlidePageEvent(page));
+}
+
+int TfrmPreview::NextShowablePage(Direction direction) {
+  for (int tries = step_.InnerPageCount(); tries > 0; --tries) {
+    const int page = direction == Direction::Forward ? step_.Next() : step_.Previous();
+    if (!failedPages_.contains(page)) return page;
+  }
+  return 0;
+}
+
+void TfrmPreview::RunPendingStep() {
+  if (pendingTurn_) {
+    const Direction direction = *pendingTurn_;
+    pendingTurn_.reset();
+    stepDue_ = false;
+    Step(direction);
+  } else if (stepDue_) {
+    stepDue_ = false;
+    // A tick that fell due counts only while the timer still runs (not once paused or stopped).
+    if (Timer1_->isActive()) Step(Direction::Forward);
+  }
+}
+
+void TfrmPreview::ShowNextPage() {
+  Turn(Direction::Forward);
+}
+
+void TfrmPreview::ShowPreviousPage() {
+  Turn(Direction::Back);
+}
+
+void TfrmPreview::Turn(Direction direction) {
+  if (ending_) return;
+  if (Timer1_->isActive()) Timer1_->start();  // the page gets a whole interval from now
+  if (serving_) {
+    // The page being revealed gives way at once.
+    pendingTurn_ = direction;
+    cutShort_ = true;
+    StopReveal();
+    return;
+  }
+  Step(direction);
+}
+
+void TfrmPreview::TogglePause() {
+  paused_ = !paused_;
+  pauseMark_->setVisible(paused_);
+  if (paused_) {
+    Timer1_->stop();
+    pauseMark_->Place();
+  } else if (timed_) {
+    Timer1_->start();
+  }
+}
+
+void TfrmPreview::SlidePageFailed(int page, const QString& error) {
+  serving_ = false;
+  ClearSlideObjects();
+  if (ending_) return;
+  if (failedPages_.insert(page).second) unreported_.push_back(error);
+  if (static_cast<int>(failedPages_.size()) >= step_.InnerPageCount()) {
+    EndWithoutPages();
+    return;
+  }
+  // The page showed nothing: the next one follows at once, with a whole interval of its own.
+  if (Timer1_->isActive()) Timer1_->start();
+  if (!pendingTurn_) pendingTurn_ = Direction::Forward;
+  RunPendingStep();
+}
+
+// Failures are reported together once a page is on show, so that a run of broken pages makes
+// one report, not a box for each.
+void TfrmPreview::ReportFailures() {
+  if (unreported_.isEmpty()) return;
+  const QString text = unreported_.join(QLatin1Char('\n'));
+  unreported_.clear();
+  if (reportError_) reportError_(text);
+}
+
+void TfrmPreview::EndWithoutPages() {
+  endReport_ = kNoShowablePage;
+  if (!unreported_.isEmpty()) endReport_ += QStringLiteral("\n\n") + unreported_.join(QLatin1Char('\n'));
+  unreported_.clear();
+  close();
 }
 
 void TfrmPreview::ShowSlidePage(std::span<const uint8_t> block, int page) {
+  serving_ = true;
+  try {
+    BuildSlidePage(block, page);
+  } catch (...) {
+    serving_ = false;  // the failure is the answer to the request
+    throw;
+  }
+  serving_ = false;
+  if (ending_) return;
+  if (paused_) pauseMark_->raise();
+  // A movie's engine may have taken the keyboard while the page was built.
+  if (isActiveWindow()) TakeTheKeyboard();
+  ReportFailures();
+  emit SlidePageShown();
+  RunPendingStep();
+}
+
+void TfrmPreview::BuildSlidePage(std::span<const uint8_t> block, int page) {
   ClearSlideObjects();
   // The background comes back where the old page was before the new pictures are revealed: the
-  // reveals hold the event loop, which would repaint it only afterwards.
+  // reveals repaint only their own pictures.
   repaint();
   const album::AlbumSource stream = album::AlbumSource::FromBytes({block.begin(), block.end()});
   const album::PageBlock pageBlock = album::ReadPageBlock(
@@ -125,11 +290,11 @@ void TfrmPreview::ShowSlidePage(std::span<const uint8_t> block, int page) {
   SlidePageRecord_ = pageBlock.record;
   // A page that holds one object only shows it at its own size, centred.
   const bool lone = pageBlock.records.size() == 1;
-  for (size_t i = 0; i < pageBlock.records.size(); ++i) {
+  // A page given up for another (or the end of the show) makes no more objects.
+  for (size_t i = 0; i < pageBlock.records.size() && !cutShort_ && !ending_; ++i) {
     const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(i + 1);
     CreateSlideObject(stream, pageBlock.records[i], lone, context);
   }
-  emit SlidePageShown();
 }
 
 void TfrmPreview::ClearSlideObjects() {
@@ -167,6 +332,7 @@ void TfrmPreview::CreateSlideObject(const album::AlbumSource& stream, const albu
   const gfx::Rect placed =
       book::ScaleSlidePlacement(d.left, d.top, d.width, d.height, label != nullptr, scale_);
   object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
+  object->setMouseTracking(true);
   if (label != nullptr) label->FitToText();
   if (auto* image = qobject_cast<pageobjects::TPageImage*>(object)) RevealPicture(*image, placed, lone);
 }
@@ -177,6 +343,13 @@ void TfrmPreview::RevealPicture(pageobjects::TPageImage& image, const gfx::Rect&
     int width = placed.Width();
     int height = placed.Height();
     image.CanAutoSize(width, height);  // the picture's own size, when it has one
+    if (devicePixelRatio_ > 1.0) {
+      // Its own size in device pixels: the control is that many window pixels fewer, and the
+      // picture fills it.
+      width = static_cast<int>(std::lround(width / devicePixelRatio_));
+      height = static_cast<int>(std::lround(height / devicePixelRatio_));
+      image.SetStretch(true);
+    }
     at = book::PlaceLonePicture(width, height, this->width(), this->height());
   }
   image.setGeometry(at.left, at.top, at.Width(), at.Height());
@@ -184,8 +357,16 @@ void TfrmPreview::RevealPicture(pageobjects::TPageImage& image, const gfx::Rect&
   image.SetSize(at.Width(), at.Height());
   // Style 1 stands for a style chosen at random.
   if (image.Style() == 1) image.SetStyle(StyleBag_.Draw([](int n) { return transitions::RandomInt(n); }));
-  if (clock_ != nullptr) image.SetClock(*clock_);
+  image.SetClock(clock_);
+  // Frames slower than their delay leave no wait between them: the events get through after each.
+  image.OnProgress = [](transitions::TImageShow&) { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+  revealing_ = &image;
   image.Execute();
+  revealing_ = nullptr;
+}
+
+void TfrmPreview::StopReveal() {
+  if (revealing_ && revealing_->Busy()) revealing_->Stop();
 }
 
 // --- Ending the show.
@@ -202,13 +383,59 @@ void TfrmPreview::N1Click() {
   close();
 }
 
+void TfrmPreview::done(int result) {
+  ending_ = true;
+  Timer1_->stop();
+  pointerTimer_->stop();
+  StopReveal();
+  unsetCursor();
+  delete inhibitor_;
+  inhibitor_ = nullptr;
+  QDialog::done(result);
+}
+
 void TfrmPreview::OpenMenu(QPoint globalPos) {
   PopupMenu1_->popup(globalPos);
+}
+
+void TfrmPreview::PointerMoved() {
+  if (cursor().shape() == Qt::BlankCursor) unsetCursor();
+  if (isVisible() && !ending_) pointerTimer_->start();
 }
 
 bool TfrmPreview::InThisWindow(QObject* watched) const {
   auto* widget = qobject_cast<QWidget*>(watched);
   return widget != nullptr && widget->window() == this;
+}
+
+// A message box the show opened over itself (a report of a failed page).
+bool TfrmPreview::InOwnedDialog(QObject* watched) const {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr) return false;
+  QWidget* window = widget->window();
+  return window != this && qobject_cast<QDialog*>(window) != nullptr && window->parentWidget() != nullptr &&
+         window->parentWidget()->window() == this;
+}
+
+bool TfrmPreview::HandleKey(int key) {
+  switch (key) {
+    case Qt::Key_Escape:
+      FormKeyPress(kEscape);
+      return true;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+      ShowNextPage();
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+      ShowPreviousPage();
+      return true;
+    case Qt::Key_Space:
+      TogglePause();
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool TfrmPreview::event(QEvent* event) {
@@ -217,18 +444,23 @@ bool TfrmPreview::event(QEvent* event) {
 }
 
 bool TfrmPreview::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::KeyPress && type != QEvent::MouseButtonDblClick) return false;
-  if (!InThisWindow(watched)) return false;
-  switch (type) {
-    case QEvent::KeyPress:
-      if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
-      FormKeyPress(kEscape);
-      return true;
-    default:
-      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      // Esc in a report's box ends the show with the box: the box never holds the user in.
+      if (key == Qt::Key_Escape && InOwnedDialog(watched)) return HandleKey(key);
+      return InThisWindow(watched) && HandleKey(key);
+    }
+    case QEvent::MouseButtonDblClick:
+      if (!InThisWindow(watched) || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
       FormDblClick();
       return true;
+    case QEvent::MouseMove:
+      if (InThisWindow(watched)) PointerMoved();
+      return false;
+    default:
+      return false;
   }
 }
 

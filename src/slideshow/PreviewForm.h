@@ -3,7 +3,13 @@
 #include <QDialog>
 #include <QPointer>
 #include <QRect>
+#include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +21,7 @@
 #include "book/StyleBag.h"
 #include "gfx/Bitmap.h"
 #include "pageobjects/PageObjectFactory.h"
+#include "slideshow/ResponsiveClock.h"
 
 class QAction;
 class QMenu;
@@ -30,12 +37,25 @@ class Clock;
 namespace slideshow {
 
 class TGroundImage;
+class PauseMark;
+class ScreenSaverInhibitor;
+
+// The one message of a show that has nothing to show: a book of covers only, or one whose inner
+// pages all fail to read.
+inline const QString kNoShowablePage = QStringLiteral("相册中没有可以放映的页面。");
 
 // The slide-show window, frmPreview: it covers the screen and shows the album's inner pages one
 // at a time, a new page at every tick of its timer and at every activation, each picture revealed
 // by a transition. It does not read the album: each step posts a page request (SlidePageEvent)
 // to the window it was given, which answers with ShowSlidePage and the page's block. It builds
-// that page's objects itself, scaled to the screen. Esc, a double-click or its menu item end it.
+// that page's objects itself, scaled to the screen. Esc, a double-click or its menu item end it,
+// also in the middle of a reveal.
+//
+// Beyond that, it has the controls people expect of a slide show: Right and PgDn show the next
+// page at once and Left and PgUp the previous one (the timer counts again from then), Space
+// pauses and resumes, the pointer hides after two seconds without movement, and the screen saver
+// is held off while it runs. A page that fails is reported once and skipped from then on; a show
+// left without a page it can show ends with one message (EndReport).
 class TfrmPreview : public QDialog {
   Q_OBJECT
 
@@ -50,12 +70,26 @@ class TfrmPreview : public QDialog {
   void SetSlideInterval(int seconds);
   // Stores what a show needs: the receiver of the page requests, the first page, the album's page
   // count, the size of the book's page panel and the screen the show covers.
+  // The panel size is the page panel's design size (book::DesignPanelSize): it fills the screen's
+  // height. On a screen of more than one device pixel per pixel, a lone picture is shown at its
+  // own size in device pixels.
   void SetupSlideShow(QObject* mainWindow, int startPage, int pageCount, int panelWidth, int panelHeight,
-                      const QRect& screen);
+                      const QRect& screen, double devicePixelRatio = 1.0);
 
   // Builds one page from its page block (the block's own bytes); `page` names it in errors.
   void ShowSlidePage(std::span<const uint8_t> block, int page);
+  // The answer to a page request when the page could not be built: it is reported once, and the
+  // show goes on at once with the next page it has not seen fail.
+  void SlidePageFailed(int page, const QString& error);
   void ClearSlideObjects();
+
+  // Where the reports of failed pages go (a box that does not hold the show).
+  void SetErrorReporter(std::function<void(const QString& text)> reporter) {
+    reportError_ = std::move(reporter);
+  }
+  // Why the show ended by itself (nothing left to show), for the window that ran it; empty when
+  // the user ended it.
+  const QString& EndReport() const { return endReport_; }
 
   // --- Handlers.
   void Timer1Timer();  // one step: asks for the next page
@@ -63,6 +97,12 @@ class TfrmPreview : public QDialog {
   void FormKeyPress(int key);
   void FormDblClick();
   void N1Click();
+  // Additions: the keys of a slide show.
+  void ShowNextPage();
+  void ShowPreviousPage();
+  void TogglePause();
+  // Every way of ending the show comes here: the reveal on show stops, nothing more is asked for.
+  void done(int result) override;
 
   // --- State, read by the window that runs the show and by the tests.
   QTimer* Timer1() const { return Timer1_; }
@@ -76,9 +116,18 @@ class TfrmPreview : public QDialog {
   const album::TPageRecord& SlidePageRecord() const { return SlidePageRecord_; }
   // The page objects on show, in the order they were made.
   std::vector<pageobjects::PageObject*> SlideObjects() const;
+  bool Paused() const { return paused_; }
+  const PauseMark* PauseMarkWidget() const { return pauseMark_; }
+  // Hides the pointer when it runs out; every movement starts it again.
+  QTimer* PointerTimer() const { return pointerTimer_; }
+  const ScreenSaverInhibitor* Inhibitor() const { return inhibitor_; }
 
-  // The clock the pictures' transitions are paced by (tests make time instant).
-  void SetClock(transitions::Clock& clock) { clock_ = &clock; }
+  // The clock the pictures' transitions are paced by (tests make time instant). The window's
+  // events are let through between frames whatever the clock.
+  void SetClock(transitions::Clock& clock) { clock_.SetPaced(clock); }
+  // The bus the screen saver is held off on, by its Qt connection name (tests give a private one);
+  // read when the show is shown.
+  void SetScreenSaverBus(const QString& connectionName) { screenSaverBus_ = connectionName; }
 
  signals:
   // A page has been built and its pictures revealed.
@@ -88,8 +137,27 @@ class TfrmPreview : public QDialog {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  enum class Direction { Forward, Back };
+
+  // Asks for the next (or previous) page the show has not seen fail; with a page still being
+  // served, a forward step waits for it to finish.
+  void Step(Direction direction);
+  void Turn(Direction direction);
+  int NextShowablePage(Direction direction);
+  void RunPendingStep();
+  void ReportFailures();
+  void EndWithoutPages();
+  void StopReveal();
+  void PointerMoved();
+  void TakeTheScreen();
+  void TakeTheKeyboard();
+  bool InOwnedDialog(QObject* watched) const;
+  bool HandleKey(int key);
+
+  void BuildSlidePage(std::span<const uint8_t> block, int page);
   void CreateSlideObject(const album::AlbumSource& stream, const album::ObjectRecord& record, bool lone,
                          const std::string& context);
   void RevealPicture(pageobjects::TPageImage& image, const gfx::Rect& placed, bool lone);
@@ -98,7 +166,11 @@ class TfrmPreview : public QDialog {
   void OpenMenu(QPoint globalPos);
 
   TGroundImage* imgGround_ = nullptr;
+  PauseMark* pauseMark_ = nullptr;
   QTimer* Timer1_ = nullptr;
+  QTimer* pointerTimer_ = nullptr;
+  ScreenSaverInhibitor* inhibitor_ = nullptr;
+  QString screenSaverBus_;
   QMenu* PopupMenu1_ = nullptr;
   QAction* N1_ = nullptr;
 
@@ -108,7 +180,21 @@ class TfrmPreview : public QDialog {
   album::TPageRecord SlidePageRecord_;
   book::StyleBag StyleBag_;
   pageobjects::PageObjectFactory factory_;  // holds LastFlash
-  transitions::Clock* clock_ = nullptr;
+  ResponsiveClock clock_;
+  double devicePixelRatio_ = 1.0;
+
+  bool timed_ = true;  // Timer1 steps the show (an interval was set)
+  bool paused_ = false;
+  bool ending_ = false;
+  bool serving_ = false;   // a page has been asked for and is not yet built and revealed
+  bool stepDue_ = false;   // a tick fell due while a page was served
+  bool cutShort_ = false;  // the page being served is abandoned for another
+  std::optional<Direction> pendingTurn_;
+  QPointer<pageobjects::TPageImage> revealing_;
+  std::set<int> failedPages_;
+  QStringList unreported_;  // failures not yet reported
+  std::function<void(const QString&)> reportError_;
+  QString endReport_;
 };
 
 }  // namespace slideshow

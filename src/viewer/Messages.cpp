@@ -37,6 +37,21 @@ void ShowMessage(MessageIcon icon, const QString& text) {
   }
 }
 
+void ShowMessageOver(QWidget* owner, MessageIcon icon, const QString& text) {
+  if (Reporter()) {
+    Reporter()(icon, text);
+    return;
+  }
+  if (std::getenv("EBKVIEW_DEBUG") != nullptr)
+    std::cerr << "ebkview: message: " << text.toStdString() << std::endl;
+  auto* box = new QMessageBox(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical,
+                              kAppTitle, text, QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+}
+
 void EndModalWindows() {
   // Each answered window leaves the modal stack; one that refuses to close ends the loop.
   while (QWidget* modal = QApplication::activeModalWidget()) {

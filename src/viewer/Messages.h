@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace viewer {
 
 // The application title: the caption of the window and of every message box.
@@ -15,6 +17,10 @@ enum class MessageIcon { Critical, Warning };
 using MessageReporter = std::function<void(MessageIcon icon, const QString& text)>;
 void SetMessageReporter(MessageReporter reporter);
 void ShowMessage(MessageIcon icon, const QString& text);
+// Shows a message box over `owner` that does not wait for an answer: the owner keeps its input
+// (a slide show goes on under the report of a failed page, and can still be ended). The text is
+// shown as plain text. Tests record it like ShowMessage.
+void ShowMessageOver(QWidget* owner, MessageIcon icon, const QString& text);
 
 // Ends every modal window on show (message boxes, dialogs) as if it had been answered, and
 // closes an open menu, so that nothing waits for the user once the program is asked to end.

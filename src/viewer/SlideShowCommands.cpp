@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "book/SlidePlacement.h"
 #include "book/SlideStep.h"
 #include "slideshow/PreviewForm.h"
 #include "viewer/ContextMenu.h"
@@ -24,6 +25,11 @@ void TfrmMain::N13Click() {
 // Opens the show and returns when it has ended; the book's view is left as it was.
 void TfrmMain::StartSlideShow() {
   if (!AlbumStream_) return;  // no album, nothing to show
+  if (book::SlideStep(0, PageCount_).InnerPageCount() == 0) {
+    // A book of covers only: a show would have nothing to cycle through.
+    ShowMessage(MessageIcon::Warning, slideshow::kNoShowablePage);
+    return;
+  }
   // The window goes, and the reference with it, whatever happens while it is open.
   struct Closing {
     slideshow::TfrmPreview*& active;
@@ -38,16 +44,28 @@ void TfrmMain::StartSlideShow() {
   const int startPage = book::SlideStartPage(CurrentPage_, popProperty_->Tag());
   // The show covers the screen the book is on (in tests: the desktop they give).
   QRect screenRect(0, 0, desktop_.screenWidth, desktop_.screenHeight);
-  if (!options_.desktop && screen() != nullptr) screenRect = screen()->geometry();
-  show.SetupSlideShow(this, startPage, PageCount_, LeftPagePanel_->width(), LeftPagePanel_->height(),
-                      screenRect);
+  double pixelRatio = 1.0;
+  if (!options_.desktop && screen() != nullptr) {
+    screenRect = screen()->geometry();
+    pixelRatio = screen()->devicePixelRatio();
+  }
+  // The objects' placements are in design pixels: the panel at its design size fills the screen's
+  // height, whatever Scale the book has here.
+  const book::PanelSize panel =
+      book::DesignPanelSize(book::LayoutInputFor(PageRecord_, Settings_, desktop_.workArea,
+                                                 desktop_.screenWidth, desktop_.screenHeight, ExtraHeight_))
+          .value_or(book::PanelSize{LeftPagePanel_->width(), LeftPagePanel_->height()});
+  show.SetupSlideShow(this, startPage, PageCount_, panel.width, panel.height, screenRect, pixelRatio);
+  show.SetErrorReporter(
+      [&show](const QString& text) { ShowMessageOver(&show, MessageIcon::Critical, text); });
   emit SlideShowOpening(&show);
   show.exec();
+  if (!show.EndReport().isEmpty()) ShowMessage(MessageIcon::Critical, show.EndReport());
 }
 
 // The request is answered at once, not queued behind other commands: the show runs inside the
-// command that started it. A page that fails is reported and the show goes on with the next step;
-// requests that fall due while the report is open are dropped, so that reports do not pile up.
+// command that started it. A page that fails goes back to the show, which reports it and goes on.
+// The show asks for one page at a time, so no request arrives while one is being built.
 void TfrmMain::WMSlidePage(int page) {
   if (ActiveSlideShow_ == nullptr || buildingSlidePage_ || !AlbumStream_) return;
   buildingSlidePage_ = true;
@@ -55,13 +73,18 @@ void TfrmMain::WMSlidePage(int page) {
     bool& building;
     ~Done() { building = false; }
   } done{buildingSlidePage_};
-  RunGuarded([this, page] {
+  slideshow::TfrmPreview& show = *ActiveSlideShow_;
+  try {
     const int block = page + 1;
     PreviewStream_ =
         AlbumStream_->ReadBytes(BlockList_.BlockStart(block), BlockList_.BlockSize(block),
                                 "block " + std::to_string(block) + " (page " + std::to_string(page) + ")");
-    ActiveSlideShow_->ShowSlidePage(PreviewStream_, page);
-  });
+    show.ShowSlidePage(PreviewStream_, page);
+  } catch (const std::exception& e) {
+    show.SlidePageFailed(page, QString::fromUtf8(e.what()));
+  } catch (...) {
+    show.SlidePageFailed(page, QStringLiteral("unknown error"));
+  }
 }
 
 }  // namespace viewer

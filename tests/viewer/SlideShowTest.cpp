@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 
 #include "TurnFixture.h"
@@ -15,6 +17,8 @@
 #include "pageobjects/PageFlash.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/TempFolder.h"
+#include "slideshow/GroundImage.h"
+#include "slideshow/PauseMark.h"
 #include "slideshow/PreviewForm.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/SpeedButton.h"
@@ -68,27 +72,31 @@ class SlideShowTest : public TurnTest {
   // after two minutes is closed and the test fails. The show's timer ticks every millisecond and its
   // transitions take no real time.
   std::vector<ShownPage> RunShow(viewer::TfrmMain& window, const std::function<void()>& start, size_t pages,
-                                 std::function<void(slideshow::TfrmPreview&)> end = {}) {
+                                 std::function<void(slideshow::TfrmPreview&)> end = {},
+                                 transitions::Clock* clock = nullptr) {
+    if (clock == nullptr) clock = &clock_;
     std::vector<ShownPage> shown;
     bool timedOut = false;
     opened_.clear();
     const auto connection = QObject::connect(&window, &viewer::TfrmMain::SlideShowOpening, [&](auto* show) {
       ++showsOpened_;
       showGeometry_ = show->geometry();
-      show->SetClock(clock_);
+      openedInterval_ = show->Timer1()->isActive() ? show->Timer1()->interval() : 0;
+      show->SetClock(*clock);
       if (show->Timer1()->isActive()) show->Timer1()->setInterval(1);
       QObject::connect(show, &slideshow::TfrmPreview::SlidePageShown, show, [&, show] {
         if (shown.size() == pages) return;  // the ending is under way
         shown.push_back(Snapshot(*show));
         styleBagSize_ = show->StyleBag().Styles().size();
-        if (shown.size() == pages)
+        if (shown.size() == pages) {
+          // The page on show stays while it is looked at: no more ticks, and requests already
+          // made are answered first.
+          show->Timer1()->stop();
           QTimer::singleShot(0, show, [show, end] {
-            // The page on show stays while it is looked at: no more ticks, and requests already
-            // made are answered first.
-            show->Timer1()->stop();
             QCoreApplication::sendPostedEvents();
             end ? end(*show) : show->N1()->trigger();
           });
+        }
       });
       QTimer::singleShot(120000, show, [show, &timedOut] {
         timedOut = true;
@@ -109,6 +117,7 @@ class SlideShowTest : public TurnTest {
   }
 
   int showsOpened_ = 0;
+  int openedInterval_ = 0;  // Timer1's interval when the show opened; 0 when it did not run
   QRect showGeometry_;
   size_t styleBagSize_ = 0;
 };
@@ -148,54 +157,121 @@ TEST_F(SlideShowTest, StepsCycleTheInnerPagesFromWhereTheBookIs) {
   EXPECT_EQ(showGeometry_, QRect(0, 0, 1366, 768)) << "the show covers the screen";
 }
 
-TEST_F(SlideShowTest, WithoutIntervalOnlyTheActivationSteps) {
+TEST_F(SlideShowTest, TheIntervalIsInSecondsAndWithoutOneOnlyTheActivationSteps) {
+  struct Case {
+    int seconds;
+    int intervalMs;  // 0: the timer does not run
+  };
+  for (const Case& c : {Case{7, 7000}, Case{1, 1000}, Case{0, 0}}) {
+    SCOPED_TRACE(c.seconds);
+    album::AlbumContent content = MakeAlbum(14);
+    content.header.settings.AutoTurn = 0;
+    content.header.settings.SlideInterval = c.seconds;
+    auto window = Open(content, "interval.ebk");
+    openedInterval_ = -1;
+    const auto shown = RunShow(
+        *window, [&] { window->N13Click(); }, 1);
+    EXPECT_EQ(openedInterval_, c.intervalMs);
+    EXPECT_EQ(Pages(shown), std::vector<int>{2}) << "the activation showed the first page";
+  }
+  // Without a timer nothing more is shown, however long the page stays.
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;
   content.header.settings.SlideInterval = 0;
   auto window = Open(content, "interval0.ebk");
   std::vector<int> pages;
-  bool timerActive = true;
-  const auto shown = RunShow(
+  RunShow(
       *window, [&] { window->N13Click(); }, 1,
       [&](slideshow::TfrmPreview& show) {
-        timerActive = show.Timer1()->isActive();
-        QTest::qWait(100);  // no timer: nothing more is shown
+        QTest::qWait(100);
         pages = Pages({Snapshot(show)});
         show.close();
       });
-  EXPECT_EQ(Pages(shown), std::vector<int>{2}) << "the activation showed the first page";
   EXPECT_EQ(pages, std::vector<int>{2});
-  EXPECT_FALSE(timerActive);
 }
 
-TEST_F(SlideShowTest, ObjectsAreScaledToTheScreenAndALonePictureKeepsItsOwnSize) {
+// A page covered by one picture with a caption at (10, 540), and a page with one picture of
+// 2000 x 1000 only, on desktops where the book has Scale above, at and below 100. The expected
+// rectangles are worked out by hand: the page panel at its design size (673 x 599 pages less 3 %
+// margins: 633 x 563; 800 x 700 pages: 752 x 658) fills the screen's height, centred.
+TEST_F(SlideShowTest, ThePageFillsTheScreenHeightCentredOnEveryScreen) {
+  struct Case {
+    const char* name;
+    viewer::DesktopMetrics desktop;
+    int pageWidth, pageHeight;
+    int bookScale;
+    QRect picture;
+    QPoint label;
+    QRect lonePicture;
+  };
+  const Case cases[] = {
+      // 768 / 563: the page 863 wide at (1024 - 863) div 2 = 80; the caption at 14 + 80, 737.
+      {"1024 x 768", kNarrowDesktop, 673, 599, 75, QRect(80, 0, 863, 768), QPoint(94, 737),
+       QRect(0, 128, 1024, 512)},
+      // As the show always placed it here.
+      {"1366 x 768", kWideDesktop, 673, 599, 100, QRect(251, 0, 863, 768), QPoint(265, 737),
+       QRect(0, 42, 1366, 683)},
+      // 768 / 658: the page 878 wide at 244.
+      {"1366 x 768, large pages", kWideDesktop, 800, 700, 84, QRect(244, 0, 878, 768), QPoint(256, 630),
+       QRect(0, 42, 1366, 683)},
+      // 1080 / 563: 1214 wide at 353, the caption at 19 + 353, 1036.
+      {"1920 x 1080",
+       {gfx::Rect{0, 0, 1920, 1040}, 1920, 1080},
+       673,
+       599,
+       141,
+       QRect(353, 0, 1214, 1080),
+       QPoint(372, 1036),
+       QRect(0, 60, 1920, 960)},
+      // 1440 / 563: 1619 wide at 470; the lone picture fits and keeps its own size.
+      {"2560 x 1440",
+       {gfx::Rect{0, 0, 2560, 1400}, 2560, 1440},
+       673,
+       599,
+       189,
+       QRect(470, 0, 1619, 1440),
+       QPoint(496, 1381),
+       QRect(280, 220, 2000, 1000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    album::AlbumContent content = MakeAlbum(14);
+    content.header.settings.AutoTurn = 0;
+    for (album::PageContent& page : content.pages) {
+      page.record.PageWidth = c.pageWidth;
+      page.record.PageHeight = c.pageHeight;
+    }
+    const int panelWidth = c.pageWidth == 673 ? 633 : 752;
+    const int panelHeight = c.pageWidth == 673 ? 563 : 658;
+    content.pages[1].records = {PictureRecord("Picture1", 0, 0, panelWidth, panelHeight),
+                                LabelRecord("Label1", "", 10, 540)};
+    content.pages[2].records = {PictureOfSize("Picture2", 2000, 1000)};
+    auto window = Open(content, "screens.ebk", c.desktop);
+    window->N18Click();  // from the front cover: pages 1, 2
+    ASSERT_EQ(window->Scale(), c.bookScale);
+    const auto shown = RunShow(
+        *window, [&] { window->N13Click(); }, 2);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(showGeometry_, QRect(0, 0, c.desktop.screenWidth, c.desktop.screenHeight));
+    ASSERT_EQ(shown[0].geometries.size(), 2u);
+    EXPECT_EQ(shown[0].geometries[0], c.picture);
+    EXPECT_EQ(shown[0].geometries[1], QRect(c.label, QSize(300, 40))) << "the caption keeps its size";
+    EXPECT_EQ(shown[1].geometries, std::vector<QRect>{c.lonePicture}) << "a lone picture: own size, centred";
+  }
+}
+
+TEST_F(SlideShowTest, ALonePictureKeepsItsOwnSizeAndAPageWithoutObjectsShowsTheBackground) {
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;
-  content.pages[1].records = {PictureOfSize("Picture1", 2000, 1000)};  // larger than the screen
-  content.pages[2].records = {PictureOfSize("Picture2", 300, 200)};    // smaller
-  content.pages[3].records = {PictureRecord("Picture3", 10, 20, 300, 200), LabelRecord("Label3", "", 30, 40)};
-  content.pages[4].records.clear();
+  content.pages[1].records = {PictureOfSize("Picture1", 300, 200)};
+  content.pages[2].records.clear();
   auto window = Open(content, "placement.ebk");
-  window->N18Click();  // from the front cover: pages 1, 2, 3, 4
-  const int panelWidth = window->LeftPagePanel()->width();
-  const int panelHeight = window->LeftPagePanel()->height();
+  window->N18Click();
   const auto shown = RunShow(
-      *window, [&] { window->N13Click(); }, 4);
-  ASSERT_EQ(shown.size(), 4u);
-
-  EXPECT_EQ(shown[0].geometries, std::vector<QRect>{QRect(0, 42, 1366, 683)})
-      << "shrunk keeping 2:1, centred";
-  EXPECT_EQ(shown[1].geometries, std::vector<QRect>{QRect(533, 284, 300, 200)}) << "own size, centred";
-
-  const double factor = 768.0 / panelHeight;
-  const int offsetX = (1366 - gfx::RoundHalfEven(panelWidth * factor)) / 2;
-  const auto scaled = [&](int v) { return gfx::RoundHalfEven(v * factor); };
-  EXPECT_EQ(shown[2].names, (std::vector<std::string>{"Picture3", "Label3"}));
-  EXPECT_EQ(shown[2].geometries,
-            (std::vector<QRect>{QRect(scaled(10) + offsetX, scaled(20), scaled(300), scaled(200)),
-                                QRect(scaled(30) + offsetX, scaled(40), 300, 40)}))
-      << "scaled without centring; the label keeps its size";
-  EXPECT_TRUE(shown[3].names.empty()) << "a page without objects shows the background only";
+      *window, [&] { window->N13Click(); }, 2);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].geometries, std::vector<QRect>{QRect(533, 284, 300, 200)}) << "own size, centred";
+  EXPECT_TRUE(shown[1].names.empty());
 }
 
 TEST_F(SlideShowTest, RandomStylesComeFromABagOfAllStylesAndStoredStylesStay) {
@@ -297,7 +373,19 @@ TEST_F(SlideShowTest, EachTriggerEndsTheShowAndLeavesTheBookAsItWas) {
 TEST_F(SlideShowTest, ObjectsFollowNoLinksAndMoviesGoToThePrivateFolder) {
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;
-  content.pages[1].records = {PictureRecord("Picture1", 0, 38, 300, 250),
+  // Page links on a picture and a label (a Flash movie never follows links anyway), and a web link.
+  album::RecordContent linkedPicture = PictureRecord("Picture1", 0, 38, 300, 250);
+  {
+    album::TPageImage image;
+    image.Name = "Picture1";
+    image.Top = 38;
+    image.Width = 300;
+    image.Height = 250;
+    image.URL = "7";
+    image.Picture = album::Picture(gfx::EncodeJpeg(gfx::Bitmap(64, 48, gfx::MakePixel(1, 2, 3)), 80));
+    linkedPicture = album::MakeRecord(album::TObjectType::otImage, image);
+  }
+  content.pages[1].records = {linkedPicture, LabelRecord("Page", "7", 10, 300),
                               LabelRecord("Web", "http://example.org/")};
   {
     album::TPageFlash flash;
@@ -318,14 +406,14 @@ TEST_F(SlideShowTest, ObjectsFollowNoLinksAndMoviesGoToThePrivateFolder) {
       *window, [&] { window->N13Click(); }, 1,
       [&](slideshow::TfrmPreview& show) {
         const auto objects = show.SlideObjects();
-        ASSERT_EQ(objects.size(), 3u);
-        EXPECT_NE(objects[1]->cursor().shape(), Qt::PointingHandCursor)
-            << "a link that goes nowhere shows no hand";
+        ASSERT_EQ(objects.size(), 4u);
         for (pageobjects::PageObject* object : objects) {
+          EXPECT_NE(object->cursor().shape(), Qt::PointingHandCursor)
+              << "a link that goes nowhere shows no hand";
           QTest::mouseClick(object, Qt::LeftButton, {}, QPoint(5, 5));
           RunPostedEvents();
         }
-        const auto* flash = qobject_cast<const pageobjects::TPageFlash*>(objects[2]);
+        const auto* flash = qobject_cast<const pageobjects::TPageFlash*>(objects[3]);
         ASSERT_NE(flash, nullptr);
         movie = flash->Movie();
         EXPECT_EQ(pageobjects::FileSizeOf(movie), 7);
@@ -339,18 +427,382 @@ TEST_F(SlideShowTest, ObjectsFollowNoLinksAndMoviesGoToThePrivateFolder) {
   EXPECT_EQ(ViewOf(*window), "front") << "no page link was followed";
 }
 
-TEST_F(SlideShowTest, AMalformedPageIsReportedAndTheShowGoesOn) {
+TEST_F(SlideShowTest, AFailingPageIsReportedOnceAndTheShowGoesOnWithoutSkipping) {
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;
   content.pages[2].records = {album::RecordContent{"otImage", {'T', 'P', 'F', '0', 0xFF}}};
   auto window = Open(content, "malformed.ebk");
   window->N18Click();
-  messages_.clear();  // the book's own report of the page at start
+  messages_.clear();
+  // Twice round: the broken page is reported the first time only and skipped the second.
   const auto shown = RunShow(
-      *window, [&] { window->N13Click(); }, 2);
-  EXPECT_EQ(Pages(shown), (std::vector<int>{1, 3}));
+      *window, [&] { window->N13Click(); }, 22);
+  EXPECT_EQ(Pages(shown),
+            (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("page 2"))) << messages_[0].text.toStdString();
+}
+
+TEST_F(SlideShowTest, ABookWithNothingToShowDoesNotTrapTheUser) {
+  struct Case {
+    const char* name;
+    int pageCount;
+    bool broken;     // every inner page fails to read
+    bool showOpens;  // a book of covers only opens no show at all
+  };
+  const Case cases[] = {
+      {"front cover only", 1, false, false},
+      {"covers only", 2, false, false},
+      {"every inner page broken", 5, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    album::AlbumContent content = MakeAlbum(c.pageCount);
+    content.header.settings.AutoTurn = 0;
+    if (c.broken)
+      for (int page = 1; page < c.pageCount - 1; ++page)
+        content.pages[static_cast<size_t>(page)].records = {
+            album::RecordContent{"otImage", {'T', 'P', 'F', '0', 0xFF}}};
+    auto window = Open(content, "nothing.ebk");
+    window->N18Click();
+    messages_.clear();
+    const int opened = showsOpened_;
+    const auto shown = RunShow(
+        *window, [&] { window->N13Click(); }, 1);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(showsOpened_, opened + (c.showOpens ? 1 : 0));
+    ASSERT_EQ(messages_.size(), 1u) << "one message, not one for each step";
+    const QString& text = messages_[0].text;
+    EXPECT_TRUE(text.startsWith(slideshow::kNoShowablePage)) << text.toStdString();
+    for (int page = 1; c.broken && page < c.pageCount - 1; ++page)
+      EXPECT_TRUE(text.contains(QStringLiteral("page %1").arg(page))) << text.toStdString();
+    EXPECT_EQ(ViewOf(*window), "front");
+  }
+}
+
+// With the real message box: the report of a failed page lies over the show without holding it,
+// and every way out works while it is up.
+TEST_F(SlideShowTest, TheShowEndsWhileAReportIsUp) {
+  struct Case {
+    const char* name;
+    std::function<void(slideshow::TfrmPreview&, QMessageBox&)> end;
+  };
+  const Case cases[] = {
+      {"Esc in the box", [](auto&, QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+      {"Esc on the show",
+       [](slideshow::TfrmPreview& show, auto&) { QTest::keyClick(&show, Qt::Key_Escape); }},
+      {"the menu item", [](slideshow::TfrmPreview& show, auto&) { show.N1()->trigger(); }},
+      {"a double-click", [](slideshow::TfrmPreview& show,
+                            auto&) { QTest::mouseDClick(&show, Qt::LeftButton, {}, QPoint(3, 3)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    album::AlbumContent content = MakeAlbum(14);
+    content.header.settings.AutoTurn = 0;
+    content.pages[1].records = {album::RecordContent{"otImage", {'T', 'P', 'F', '0', 0xFF}}};
+    auto window = Open(content, "reportup.ebk");
+    window->N18Click();
+    viewer::SetMessageReporter({});  // real boxes
+    bool boxWasUp = false;
+    const auto shown = RunShow(
+        *window, [&] { window->N13Click(); }, 1,
+        [&](slideshow::TfrmPreview& show) {
+          auto* box = show.findChild<QMessageBox*>();
+          ASSERT_NE(box, nullptr);
+          boxWasUp = box->isVisible();
+          EXPECT_TRUE(box->text().contains(QStringLiteral("page 1"))) << box->text().toStdString();
+          c.end(show, *box);
+          if (show.isVisible()) {
+            ADD_FAILURE() << "the show is still open";
+            show.done(0);
+          }
+        });
+    viewer::SetMessageReporter([this](viewer::MessageIcon icon, const QString& text) {
+      messages_.push_back(Message{icon, text});
+    });
+    EXPECT_TRUE(boxWasUp);
+    EXPECT_EQ(Pages(shown), std::vector<int>{2});
+  }
+}
+
+// A clock on which each wait of a reveal is instant, and a chosen call lets something happen.
+// With slow frames every frame takes 100 ms, longer than its delay, so that no wait comes at all.
+class ScriptedClock final : public transitions::Clock {
+ public:
+  uint32_t Tick() override {
+    if (slowFrames) {
+      now_ += 100;
+      Count();
+    }
+    return now_;
+  }
+  void WaitUntil(uint32_t deadline, const std::function<bool()>& interrupted) override {
+    Count();
+    if (interrupted && interrupted()) return;
+    if (transitions::TicksBetween(now_, deadline) > 0) now_ = deadline;
+  }
+  bool slowFrames = false;
+  int calls = 0;
+  int atCall = -1;
+  std::function<void()> action;
+
+ private:
+  void Count() {
+    if (++calls == atCall && action) action();
+  }
+  uint32_t now_ = 0;
+};
+
+// Ending (or changing pages) in the middle of a reveal: the event arrives while the first of two
+// pictures is being revealed (a reveal takes 24 waits), and takes effect there.
+TEST_F(SlideShowTest, EndingAndTurningCutTheRevealShort) {
+  struct Case {
+    const char* name;
+    std::function<void(slideshow::TfrmPreview&)> act;
+    std::vector<int> pages;  // shown after the act
+    bool ends;
+    bool slowFrames = false;
+  };
+  const auto post = [](slideshow::TfrmPreview& show, QEvent* event) {
+    QCoreApplication::postEvent(&show, event);
+  };
+  const Case cases[] = {
+      {"Esc",
+       [&](auto& show) { post(show, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier)); },
+       {},
+       true},
+      {"a double-click",
+       [&](auto& show) {
+         post(show, new QMouseEvent(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier));
+       },
+       {},
+       true},
+      {"the menu item",
+       [](auto& show) { QTimer::singleShot(0, &show, [&show] { show.N1()->trigger(); }); },
+       {},
+       true},
+      {"Right",
+       [&](auto& show) { post(show, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier)); },
+       {1, 2},
+       false},
+      {"Left",
+       [&](auto& show) { post(show, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier)); },
+       {1, 12},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    album::AlbumContent content = MakeAlbum(14);
+    content.header.settings.AutoTurn = 0;
+    content.header.settings.SlideInterval = 0;
+    content.pages[1].records = {PictureRecord("Picture1", 0, 38, 300, 250),
+                                PictureRecord("Second", 320, 38, 300, 250)};
+    auto window = Open(content, "cut.ebk");
+    window->N18Click();
+    const std::vector<std::string> objectsBefore = ObjectNames(*window);
+    ScriptedClock clock;
+    slideshow::TfrmPreview* running = nullptr;
+    std::vector<int> requested;
+    const auto watch = QObject::connect(window.get(), &viewer::TfrmMain::SlideShowOpening, [&](auto* show) {
+      running = show;
+      clock.slowFrames = c.slowFrames;
+      clock.atCall = 3;
+      clock.action = [&] { c.act(*running); };
+    });
+    int secondMade = 0;
+    const auto shown = RunShow(
+        *window, [&] { window->N13Click(); }, c.ends ? 99 : 2,
+        [](slideshow::TfrmPreview& show) { show.close(); }, &clock);
+    QObject::disconnect(watch);
+    for (const ShownPage& page : shown) {
+      requested.push_back(PageOf(page));
+      secondMade += std::count(page.names.begin(), page.names.end(), "Second");
+    }
+    if (c.ends) {
+      EXPECT_TRUE(shown.empty()) << "the page was left unfinished";
+      // A reveal takes 24 waits (or 10 slow frames of two ticks each); it stopped where the event came.
+      EXPECT_LE(clock.calls, 5);
+    } else {
+      EXPECT_EQ(requested, c.pages);
+      EXPECT_EQ(secondMade, 0) << "the rest of the page gave way to the next";
+    }
+    EXPECT_EQ(ObjectNames(*window), objectsBefore) << "the book is as it was";
+    EXPECT_EQ(ViewOf(*window), "front");
+  }
+}
+
+// Additions: the keys of a slide show, the pause mark, the show taking the keyboard.
+TEST_F(SlideShowTest, KeysTurnPagesAndSpacePauses) {
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  content.header.settings.SlideInterval = 1000;  // no tick comes while the keys are pressed
+  auto window = Open(content, "keys.ebk");
+  struct Press {
+    int key;
+    int page;  // shown after it
+  };
+  const std::vector<Press> presses = {{Qt::Key_Right, 3},  {Qt::Key_PageDown, 4}, {Qt::Key_Left, 3},
+                                      {Qt::Key_PageUp, 2}, {Qt::Key_Left, 1},     {Qt::Key_Left, 12},
+                                      {Qt::Key_Right, 1}};
+  std::vector<int> pages;
+  bool tookTheKeyboard = false;
+  bool pausedRight = false;
+  bool resumedRight = false;
+  slideshow::TfrmPreview* running = nullptr;
+  size_t next = 0;
+  const auto watch = QObject::connect(window.get(), &viewer::TfrmMain::SlideShowOpening, [&](auto* show) {
+    running = show;
+    show->SetClock(clock_);
+    QObject::connect(show, &slideshow::TfrmPreview::SlidePageShown, show, [&, show] {
+      pages.push_back(PageOf({Snapshot(*show)}));
+      QTimer::singleShot(0, show, [&, show] {
+        if (next == 0)
+          tookTheKeyboard = QApplication::activeWindow() == show && QApplication::focusWidget() != nullptr &&
+                            QApplication::focusWidget()->window() == show;
+        if (next < presses.size()) {
+          QTest::keyClick(show, static_cast<Qt::Key>(presses[next++].key));
+          return;
+        }
+        QTest::keyClick(show, Qt::Key_Space);
+        pausedRight = show->Paused() && !show->Timer1()->isActive() && show->PauseMarkWidget()->isVisible();
+        QTest::keyClick(show, Qt::Key_Space);
+        resumedRight = !show->Paused() && show->Timer1()->isActive() &&
+                       !show->PauseMarkWidget()->isVisible() && show->Timer1()->interval() == 1000000;
+        QTest::keyClick(show, Qt::Key_Escape);
+      });
+    });
+  });
+  window->N13Click();
+  QObject::disconnect(watch);
+  std::vector<int> expected{2};
+  for (const Press& p : presses) expected.push_back(p.page);
+  EXPECT_EQ(pages, expected);
+  EXPECT_TRUE(tookTheKeyboard);
+  EXPECT_TRUE(pausedRight);
+  EXPECT_TRUE(resumedRight);
+  EXPECT_EQ(window->ActiveSlideShow(), nullptr);
+}
+
+// The timer counts again from a key's page change. The test waits until more than half of a
+// 2 s interval has passed; after Right the whole interval lies ahead again.
+TEST_F(SlideShowTest, AKeysPageChangeRestartsTheInterval) {
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  content.header.settings.SlideInterval = 2;
+  auto window = Open(content, "restart.ebk");
+  bool halfGone = false;
+  int remainingAfter = 0;
+  bool done = false;
+  const auto watch = QObject::connect(window.get(), &viewer::TfrmMain::SlideShowOpening, [&](auto* show) {
+    show->SetClock(clock_);
+    QObject::connect(show, &slideshow::TfrmPreview::SlidePageShown, show, [&, show] {
+      if (done) return;
+      done = true;
+      QTimer::singleShot(0, show, [&, show] {
+        halfGone = QTest::qWaitFor([&] { return show->Timer1()->remainingTime() < 1000; }, 10000);
+        QTest::keyClick(show, Qt::Key_Right);
+        remainingAfter = show->Timer1()->remainingTime();
+        show->close();
+      });
+    });
+  });
+  window->N13Click();
+  QObject::disconnect(watch);
+  ASSERT_TRUE(halfGone);
+  EXPECT_GT(remainingAfter, 1000);
+}
+
+TEST_F(SlideShowTest, ThePointerHidesWhenStillAndComesBackWhenMoved) {
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  content.header.settings.SlideInterval = 0;
+  auto window = Open(content, "pointer.ebk");
+  bool hid = false, cameBack = false, restarted = false;
+  int idleMs = 0;
+  RunShow(
+      *window, [&] { window->N13Click(); }, 1,
+      [&](slideshow::TfrmPreview& show) {
+        QTimer* timer = show.PointerTimer();
+        idleMs = timer->interval();
+        timer->start(1);  // the two seconds pass at once
+        hid = QTest::qWaitFor([&] { return show.cursor().shape() == Qt::BlankCursor; }, 5000);
+        QWidget* picture = show.SlideObjects().at(0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), picture->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &move);
+        cameBack = show.cursor().shape() != Qt::BlankCursor;
+        restarted = timer->isActive();
+        show.close();
+      });
+  EXPECT_EQ(idleMs, 2000);
+  EXPECT_TRUE(hid);
+  EXPECT_TRUE(cameBack);
+  EXPECT_TRUE(restarted);
+}
+
+// The background picture of the album fills the show, scaled smoothly: a picture black on its
+// left half and white on its right.
+TEST_F(SlideShowTest, TheBackgroundPictureFillsTheShowSmoothly) {
+  gfx::Bitmap halves(64, 16, gfx::MakePixel(0, 0, 0));
+  for (int y = 0; y < 16; ++y)
+    for (int x = 32; x < 64; ++x) halves.Set(x, y, gfx::MakePixel(255, 255, 255));
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  content.header.settings.SlideInterval = 0;
+  content.header.pictures[5] = gfx::EncodeJpeg(halves, 95);
+  content.pages[1].records.clear();
+  auto window = Open(content, "ground.ebk");
+  window->N18Click();
+  QImage ground;
+  RunShow(
+      *window, [&] { window->N13Click(); }, 1,
+      [&](slideshow::TfrmPreview& show) {
+        ground = show.findChild<QWidget*>(QStringLiteral("imgGround"))->grab().toImage();
+        show.close();
+      });
+  ASSERT_EQ(ground.size(), QSize(1366, 768));
+  EXPECT_LT(qGray(ground.pixel(300, 400)), 30) << "the black half";
+  EXPECT_GT(qGray(ground.pixel(1066, 400)), 225) << "the white half";
+
+  // Smoothly: between two pixels stretched wide lie the shades between them.
+  slideshow::TGroundImage image(nullptr);
+  gfx::Bitmap pair(2, 1, gfx::MakePixel(0, 0, 0));
+  pair.Set(1, 0, gfx::MakePixel(255, 255, 255));
+  image.SetPicture(pair);
+  image.resize(200, 10);
+  const QImage stretched = image.grab().toImage();
+  const int middle = qGray(stretched.pixel(100, 5));
+  EXPECT_GT(middle, 60);
+  EXPECT_LT(middle, 195);
+}
+
+// On a screen of two device pixels per pixel a lone picture is shown at its own size in device
+// pixels: half its size in window pixels, filled by the whole picture.
+TEST_F(SlideShowTest, ALonePictureIsShownAtItsOwnSizeInDevicePixels) {
+  album::PageContent page;
+  page.record = album::TPageRecord{673, 599, album::kInnerPageKind, {}};
+  album::TPageImage picture;
+  picture.Name = "Picture1";
+  picture.Width = 633;
+  picture.Height = 500;
+  picture.Stretch = false;  // the show stretches it over the control itself
+  picture.Picture = album::Picture(gfx::EncodeJpeg(gfx::Bitmap(800, 600, gfx::MakePixel(30, 90, 200)), 80));
+  page.records = {album::MakeRecord(album::TObjectType::otImage, picture)};
+  const std::vector<uint8_t> block = album::BuildPageBlock(page);
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    slideshow::TfrmPreview show;
+    show.SetClock(clock_);
+    show.SetSlideInterval(0);
+    show.SetupSlideShow(nullptr, 1, 14, 633, 563, QRect(0, 0, 1366, 768), ratio);
+    show.ShowSlidePage(block, 1);
+    auto* image = qobject_cast<pageobjects::TPageImage*>(show.SlideObjects().at(0));
+    ASSERT_NE(image, nullptr);
+    const QSize size = ratio == 1.0 ? QSize(800, 600) : QSize(400, 300);
+    EXPECT_EQ(image->geometry(), QRect(QPoint((1366 - size.width()) / 2, (768 - size.height()) / 2), size));
+    EXPECT_EQ(image->PictureRect(), gfx::Rect::FromSize(0, 0, size.width(), size.height()));
+  }
 }
 
 }  // namespace

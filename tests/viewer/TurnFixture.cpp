@@ -20,8 +20,9 @@ void TurnTest::TearDown() {
 }
 
 std::unique_ptr<viewer::TfrmMain> TurnTest::Open(const album::AlbumContent& content,
-                                                 const std::string& fileName) {
-  auto window = Start(WriteAlbum(content, fileName));
+                                                 const std::string& fileName,
+                                                 const viewer::DesktopMetrics& desktop) {
+  auto window = Start(WriteAlbum(content, fileName), desktop);
   pageobjects::TPageImage* turn = window->TurnImage();
   turn->SetClock(clock_);
   // Showing the frozen pages (style 0) is no turn.

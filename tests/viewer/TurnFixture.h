@@ -30,7 +30,8 @@ class TurnTest : public ViewerTest {
   void SetUp() override;
   void TearDown() override;
 
-  std::unique_ptr<viewer::TfrmMain> Open(const album::AlbumContent& content, const std::string& fileName);
+  std::unique_ptr<viewer::TfrmMain> Open(const album::AlbumContent& content, const std::string& fileName,
+                                         const viewer::DesktopMetrics& desktop = kWideDesktop);
 
   // The view on show, by the pages whose objects are on the page panels ("front", "3-4", "11",
   // "back"), followed by the visible page-number captions ("3-4 L3 R4").
