@@ -63,6 +63,7 @@ class RenderMatchTest : public ViewerTest {
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    RunPostedEvents();  // the first activation's turn
     window->Timer1()->stop();
     EXPECT_TRUE(window->chkAuto()->isChecked());
     return window;
