@@ -5,9 +5,9 @@
 #include <set>
 
 #include "LabelFixture.h"
-#include "gfx/Bitmap.h"
 #include "bookview/LabelLayout.h"
 #include "bookview/LabelPainter.h"
+#include "gfx/Bitmap.h"
 
 namespace labeltest {
 namespace {
@@ -286,6 +286,19 @@ TEST(LabelDrawing, OutlineLeavesTheCharactersHollow) {
 }
 
 // Values no album author would choose: drawing stays bounded and well-defined.
+// A stored height of 0 asks for the default size, which is what a label stores when nothing is said.
+TEST(LabelDrawing, FontHeightZeroDrawsAtTheDefaultSize) {
+  TPageLabel stated = Caption({"HHHH"});
+  stated.Font.Height = album::TLabelFont{}.Height;
+  TPageLabel zero = stated;
+  zero.Font.Height = 0;
+  const QRect statedInk = InkBox(Draw(stated, QSize(120, 40)), Dark);
+  const QRect zeroInk = InkBox(Draw(zero, QSize(120, 40)), Dark);
+  ASSERT_FALSE(statedInk.isEmpty());
+  EXPECT_GE(zeroInk.height(), 6);
+  EXPECT_EQ(zeroInk, statedInk);
+}
+
 TEST(LabelDrawing, HostileValuesAreClamped) {
   TPageLabel label = Caption({std::string(100000, 'W'), Cp936("晨曦")});
   label.Text.Lines.resize(5000, std::string(3000, '\xB3'));  // half characters only
