@@ -16,6 +16,7 @@
 #include "album/PageLabel.h"
 #include "book/BookLayout.h"
 #include "book/GoToPage.h"
+#include "book/ObjectBudget.h"
 #include "book/ObjectPlacement.h"
 #include "book/PageBackground.h"
 #include "book/PageCaption.h"
@@ -183,9 +184,15 @@ class ViewBuilder {
       case album::TObjectType::otImage: {
         album::TPageImage model;
         Read(record, model, context);
+        // What the picture holds is charged to the view's budget before it is taken, as in the window.
+        budget_.Charge(book::StoredPicturePixels(model), context);
+        const gfx::Rect placed = Place(page, model);
+        const auto side = [](int length) {
+          return std::clamp<int64_t>(length, 0, transitions::TImageShow::kMaxSide);
+        };
+        budget_.Charge(side(placed.Width()) * side(placed.Height()), context);
         auto show = std::make_shared<transitions::TImageShow>();
         ApplyPictureRecord(*show, model);
-        const gfx::Rect placed = Place(page, model);
         show->SetSize(placed.Width(), placed.Height());
         ShowWithoutTransition(*show);
         const QRect rect(placed.left, placed.top, show->Width(), show->Height());
@@ -195,6 +202,7 @@ class ViewBuilder {
       case album::TObjectType::otLabel: {
         album::TPageLabel model;
         Read(record, model, context);
+        budget_.Charge(book::StoredPicturePixels(model), context);
         QRect rect = WidgetRect(Place(page, model));
         if (model.AutoSize) rect.setSize(LabelAutoSize(model, rect.width()));
         state_.objects.push_back({left, model.Visible, rect, model});
@@ -236,6 +244,7 @@ class ViewBuilder {
   ScreenSize screen_;
   album::TPageRecord record_;
   ViewState state_;
+  book::ObjectBudget budget_;
 };
 
 void PaintObject(QPainter& painter, PlacedObject& object) {
