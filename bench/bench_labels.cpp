@@ -112,6 +112,14 @@ int main(int argc, char** argv) {
   album::TPageLabel wrapped = outlinedChinese;
   wrapped.Text.WordWrap = true;
   const double wrappedMs = MsPerDrawing(wrapped, largest, isShort ? 1 : 3);
+  album::TPageLabel filled = wrapped;
+  filled.Text.FontEffect.Outline = false;
+  const double filledMs = MsPerDrawing(filled, largest, isShort ? 1 : 3);
+  album::TPageLabel readable = wrapped;
+  readable.Font.Height = -12;
+  const double readableMs = MsPerDrawing(readable, largest, isShort ? 1 : 3);
+  readable.Text.FontEffect.Outline = false;
+  const double readableFilledMs = MsPerDrawing(readable, largest, isShort ? 1 : 3);
   std::printf("caption (2 lines, 14 px)            %8.2f ms CPU per drawing\n", caption);
   std::printf("title (72 px, gradient, shadow ...) %8.2f ms CPU per drawing\n", title);
   std::printf("hostile label (clamped, 2048^2)     %8.2f ms CPU per drawing, %.0f x a caption\n", hostile,
@@ -119,5 +127,9 @@ int main(int argc, char** argv) {
   std::printf("outlined 300 x 20000 'W', 1 px      %8.2f ms CPU per drawing (goal: 50 ms)\n", latin);
   std::printf("outlined 300 x 20000 Chinese, 1 px  %8.2f ms CPU per drawing (goal: 50 ms)\n", chineseMs);
   std::printf("the same, wrapping                  %8.2f ms CPU per drawing (goal: 50 ms)\n", wrappedMs);
+  std::printf("the same, not outlined              %8.2f ms CPU per drawing (goal: 50 ms)\n", filledMs);
+  std::printf("the same, outlined at 12 px         %8.2f ms CPU per drawing (goal: 50 ms)\n", readableMs);
+  std::printf("the same, not outlined at 12 px     %8.2f ms CPU per drawing (goal: 50 ms)\n",
+              readableFilledMs);
   return 0;
 }

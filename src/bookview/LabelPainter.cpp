@@ -144,12 +144,18 @@ Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, co
     // Characters reach past their box (italics, accents) by up to half their height, outlines further.
     const int reach = pixelSize / 2 + style.outlineWidth + 1;
     const QRectF visible = transform.inverted().mapRect(QRectF(work));
+    // Building and stroking a character's outline costs far more than drawing it from the glyph
+    // cache: characters too small to show a hollow, and those past the first
+    // kMaxOutlinedCharacters of a label, are drawn filled.
+    const bool outlines = style.outlineWidth > 0 && pixelSize >= album::kMinOutlinedFontPixels;
+    int outlined = 0;
     for (const LabelRow& row : layout.rows) {
       const std::optional<RowPart> part = VisiblePart(row, font, visible, reach);
       if (!part) continue;
       // The characters fill the row's top pixelSize pixels, on a baseline near their foot.
       const int baseline = row.box.top() + pixelSize - pixelSize / 7;
-      if (style.outlineWidth > 0) {
+      outlined += static_cast<int>(part->text.size());
+      if (outlines && outlined <= album::kMaxOutlinedCharacters) {
         QPainterPath path;
         path.addText(part->left, baseline, font, part->text);
         painter.strokePath(path, QPen(Qt::white, style.outlineWidth));
