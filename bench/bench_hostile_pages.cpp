@@ -118,6 +118,7 @@ int Measure(const Case& c, const std::filesystem::path& file, int argc, char** a
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("%-40s %8.0f ms to show, peak %5ld MB, %zu objects, %d reported\n", c.name, ms,
               PeakRssKiB() / 1024, window.PageObjects().size(), messages);
+  std::fflush(stdout);  // the child ends with _exit, which flushes nothing
   return 0;
 }
 
