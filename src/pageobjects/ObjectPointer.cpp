@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "pageobjects/PlainText.h"
+#include "bookview/PlainText.h"
 
 namespace pageobjects {
 
@@ -55,7 +55,7 @@ QCursor ObjectCursor(const album::PageObjectModel& model, bool followsLink) {
 
 QString ObjectToolTip(const album::PageObjectModel& model) {
   if (!model.ShowHint) return QString();
-  return HintToolTip(model.Hint);
+  return bookview::HintToolTip(model.Hint);
 }
 
 void ApplyHintAndCursor(QWidget& object, const album::PageObjectModel& model, bool followsLink) {

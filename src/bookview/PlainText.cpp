@@ -1,4 +1,4 @@
-#include "pageobjects/PlainText.h"
+#include "bookview/PlainText.h"
 
 #include <QTextDocument>
 #include <string_view>
@@ -6,7 +6,7 @@
 #include "album/CodePage.h"
 #include "album/Limits.h"
 
-namespace pageobjects {
+namespace bookview {
 
 QString HintToolTip(const std::string& storedHint) {
   // A character takes at most two bytes; only the part that can show is decoded.
@@ -16,4 +16,4 @@ QString HintToolTip(const std::string& storedHint) {
   return Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal);
 }
 
-}  // namespace pageobjects
+}  // namespace bookview

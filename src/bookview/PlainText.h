@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-namespace pageobjects {
+namespace bookview {
 
 // Album text on its way into Qt widgets. Qt guesses whether a string is rich text, and rich text
 // can load pictures from any local file (an <img> of /dev/zero exhausts memory), so text that an
@@ -14,4 +14,4 @@ namespace pageobjects {
 // markup character escaped, line breaks kept.
 QString HintToolTip(const std::string& storedHint);
 
-}  // namespace pageobjects
+}  // namespace bookview
