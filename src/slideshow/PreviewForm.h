@@ -10,6 +10,7 @@
 
 #include "album/AlbumSource.h"
 #include "album/PageBlock.h"
+#include "book/ObjectBudget.h"
 #include "book/SlidePlacement.h"
 #include "book/SlideStep.h"
 #include "book/StyleBag.h"
@@ -92,7 +93,11 @@ class TfrmPreview : public QDialog {
  private:
   void CreateSlideObject(const album::AlbumSource& stream, const album::ObjectRecord& record, bool lone,
                          const std::string& context);
-  void RevealPicture(pageobjects::TPageImage& image, const gfx::Rect& placed, bool lone);
+  void RevealPicture(pageobjects::TPageImage& image, const gfx::Rect& placed, bool lone,
+                     const std::string& context);
+  // Takes an object's drawing from the page's memory budget; one that does not fit is hidden and
+  // its error ends the page.
+  void Charge(pageobjects::PageObject& object, int64_t pixels, const std::string& context);
   album::NameSet TakenNames() const;
   bool InThisWindow(QObject* watched) const;
   void OpenMenu(QPoint globalPos);
@@ -108,6 +113,7 @@ class TfrmPreview : public QDialog {
   album::TPageRecord SlidePageRecord_;
   book::StyleBag StyleBag_;
   pageobjects::PageObjectFactory factory_;  // holds LastFlash
+  book::ObjectBudget budget_;               // the memory the objects of the page on show may hold
   transitions::Clock* clock_ = nullptr;
 };
 
