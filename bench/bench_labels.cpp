@@ -1,6 +1,7 @@
-// Drawing text labels: a plain caption, a title with every common effect, and a hostile label
+// Drawing text labels: a plain caption, a title with every common effect, a hostile label
 // (largest font, longest lines, widest blur, spray and shadow, the largest label) whose stored
-// values are clamped. Prints the CPU time per drawing and the hostile label's ratio to a caption.
+// values are clamped, and the longest texts outlined at the lowest font height. Prints the CPU time per
+// drawing and the hostile label's ratio to a caption.
 //
 //   bench_labels           20 drawings of each kind
 //   bench_labels --short   3 drawings of each kind (for test.sh)
@@ -70,6 +71,15 @@ album::TPageLabel Hostile() {
   return label;
 }
 
+// The longest text at the lowest font height, outlined: every character is a path to stroke.
+album::TPageLabel OutlinedText(const std::string& line) {
+  album::TPageLabel label = Caption();
+  label.Text.Lines.assign(300, line);
+  label.Font.Height = -1;
+  label.Text.FontEffect.Outline = true;
+  return label;
+}
+
 // CPU milliseconds per layout and drawing of the label at its own size (or `size`).
 double MsPerDrawing(const album::TPageLabel& label, QSize size, int runs) {
   const double start = CpuMs();
@@ -92,9 +102,34 @@ int main(int argc, char** argv) {
   const double caption = MsPerDrawing(Caption(), QSize(), runs);
   const double title = MsPerDrawing(Title(), QSize(), runs);
   const double hostile = MsPerDrawing(Hostile(), QSize(INT_MAX, INT_MAX), isShort ? 1 : 3);
+  std::string chinese;
+  for (int i = 0; i < 20000; ++i) chinese += album::Cp936FromUtf8("晨");
+  const album::TPageLabel outlinedLatin = OutlinedText(std::string(20000, 'W'));
+  const album::TPageLabel outlinedChinese = OutlinedText(chinese);
+  const QSize largest(INT_MAX, INT_MAX);
+  const double latin = MsPerDrawing(outlinedLatin, largest, isShort ? 1 : 3);
+  const double chineseMs = MsPerDrawing(outlinedChinese, largest, isShort ? 1 : 3);
+  album::TPageLabel wrapped = outlinedChinese;
+  wrapped.Text.WordWrap = true;
+  const double wrappedMs = MsPerDrawing(wrapped, largest, isShort ? 1 : 3);
+  album::TPageLabel filled = wrapped;
+  filled.Text.FontEffect.Outline = false;
+  const double filledMs = MsPerDrawing(filled, largest, isShort ? 1 : 3);
+  album::TPageLabel readable = wrapped;
+  readable.Font.Height = -12;
+  const double readableMs = MsPerDrawing(readable, largest, isShort ? 1 : 3);
+  readable.Text.FontEffect.Outline = false;
+  const double readableFilledMs = MsPerDrawing(readable, largest, isShort ? 1 : 3);
   std::printf("caption (2 lines, 14 px)            %8.2f ms CPU per drawing\n", caption);
   std::printf("title (72 px, gradient, shadow ...) %8.2f ms CPU per drawing\n", title);
   std::printf("hostile label (clamped, 2048^2)     %8.2f ms CPU per drawing, %.0f x a caption\n", hostile,
               hostile / caption);
+  std::printf("outlined 300 x 20000 'W', 1 px      %8.2f ms CPU per drawing (goal: 50 ms)\n", latin);
+  std::printf("outlined 300 x 20000 Chinese, 1 px  %8.2f ms CPU per drawing (goal: 50 ms)\n", chineseMs);
+  std::printf("the same, wrapping                  %8.2f ms CPU per drawing (goal: 50 ms)\n", wrappedMs);
+  std::printf("the same, not outlined              %8.2f ms CPU per drawing (goal: 50 ms)\n", filledMs);
+  std::printf("the same, outlined at 12 px         %8.2f ms CPU per drawing (goal: 50 ms)\n", readableMs);
+  std::printf("the same, not outlined at 12 px     %8.2f ms CPU per drawing (goal: 50 ms)\n",
+              readableFilledMs);
   return 0;
 }

@@ -50,4 +50,22 @@ inline constexpr int kMaxBlurRadius = 32;      // pixels
 inline constexpr int kMaxNoise = 255;          // colour steps
 inline constexpr int kMaxSpray = 64;           // pixels
 
+// An outlined character is a path built and stroked on its own, about 0.1 ms each at 12 pixels on
+// this machine's cores, against a few microseconds for a character drawn from the glyph cache.
+// A label outlines at most this many of the characters that show (a caption has tens), the rest
+// are drawn filled, so that outlines add at most about 30 ms to a label. Below
+// kMinOutlinedFontPixels the outline covers the whole character anyway, and it is drawn filled.
+inline constexpr int kMaxOutlinedCharacters = 300;
+inline constexpr int kMinOutlinedFontPixels = 8;
+
+// A hint is a short note shown in a tool tip; a tip cannot show more than a screenful, and the
+// rich-text layout of a tip costs time with every character it is given.
+inline constexpr int kMaxHintCharacters = 1024;
+
+// Memory the page objects of one view (a spread or a cover) may hold, at four bytes a pixel: their
+// decoded pictures, the picture controls' frames and the labels' drawings. Real pages hold a few
+// photos and captions (two 8-megapixel photos take 64 MiB); with the rest of the viewer (about
+// 160 MiB with music and fonts loaded) a hostile page thus stays well under 350 MiB.
+inline constexpr int64_t kMaxViewObjectBytes = 128LL * 1024 * 1024;
+
 }  // namespace album

@@ -74,6 +74,8 @@ QStringList InstalledFamilies(const QString& name) {
 }  // namespace
 
 int FontPixelSize(int32_t storedHeight) {
+  // A height of 0 asks for the font's default size, that of a label's font when nothing is stored.
+  if (storedHeight == 0) storedHeight = album::TLabelFont{}.Height;
   const int64_t height = storedHeight;  // negating the smallest int32 is fine in 64 bits
   const int64_t pixels = height < 0 ? -height : height * 5 / 6;
   return static_cast<int>(std::clamp<int64_t>(pixels, 1, album::kMaxFontPixels));

@@ -7,7 +7,8 @@
 namespace bookview {
 
 // The character height in pixels of a stored font height: a negative height is the character
-// height itself, a positive one the cell height, of which the characters take about five sixths.
+// height itself, a positive one the cell height, of which the characters take about five sixths;
+// 0 is the default size.
 // Brought into 1 .. kMaxFontPixels whatever the stored value.
 int FontPixelSize(int32_t storedHeight);
 

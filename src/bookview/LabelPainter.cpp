@@ -3,8 +3,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
+#include <optional>
 
 #include "album/Limits.h"
 #include "bookview/BitmapImage.h"
@@ -91,7 +93,37 @@ QTransform TextTransform(const TPageLabel& label, const LabelStyle& style, const
   return transform;
 }
 
-// The characters' coverage of `work` (label coordinates), drawn filled or as outlines.
+// The part of a row that reaches `visible` (text coordinates), `reach` pixels around each character
+// included: the whole row when it all lies inside, nothing when the row lies above or below it.
+// Only that part is shaped and drawn again, so a row of thousands of characters costs what shows.
+struct RowPart {
+  QString text;
+  qreal left = 0;
+};
+
+std::optional<RowPart> VisiblePart(const LabelRow& row, const QFont& font, const QRectF& visible, int reach) {
+  const QRectF box = QRectF(row.box).adjusted(-reach, -reach, reach, reach);
+  if (box.bottom() < visible.top() || box.top() > visible.bottom()) return std::nullopt;
+  if (box.left() >= visible.left() && box.right() <= visible.right())
+    return RowPart{row.text, qreal(row.box.left())};
+  QTextLayout layout(row.text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) return std::nullopt;
+  line.setLineWidth(1e9);
+  layout.endLayout();
+  const int from =
+      line.xToCursor(visible.left() - reach - row.box.left(), QTextLine::CursorBetweenCharacters);
+  const int to = line.xToCursor(visible.right() + reach - row.box.left(), QTextLine::CursorBetweenCharacters);
+  if (to <= from) return std::nullopt;
+  return RowPart{row.text.mid(from, to - from), row.box.left() + line.cursorToX(from)};
+}
+
+// The characters' coverage of `work` (label coordinates), drawn filled or as outlines. Only the
+// characters that reach `work` are drawn.
 Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, const LabelStyle& style,
                       const QRect& work) {
   Coverage coverage(work.width(), work.height());
@@ -109,15 +141,26 @@ Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, co
     painter.setFont(font);
     painter.setPen(Qt::white);
     const int pixelSize = style.pixelSize;
+    // Characters reach past their box (italics, accents) by up to half their height, outlines further.
+    const int reach = pixelSize / 2 + style.outlineWidth + 1;
+    const QRectF visible = transform.inverted().mapRect(QRectF(work));
+    // Building and stroking a character's outline costs far more than drawing it from the glyph
+    // cache: characters too small to show a hollow, and those past the first
+    // kMaxOutlinedCharacters of a label, are drawn filled.
+    const bool outlines = style.outlineWidth > 0 && pixelSize >= album::kMinOutlinedFontPixels;
+    int outlined = 0;
     for (const LabelRow& row : layout.rows) {
+      const std::optional<RowPart> part = VisiblePart(row, font, visible, reach);
+      if (!part) continue;
       // The characters fill the row's top pixelSize pixels, on a baseline near their foot.
       const int baseline = row.box.top() + pixelSize - pixelSize / 7;
-      if (style.outlineWidth > 0) {
+      outlined += static_cast<int>(part->text.size());
+      if (outlines && outlined <= album::kMaxOutlinedCharacters) {
         QPainterPath path;
-        path.addText(row.box.left(), baseline, font, row.text);
+        path.addText(part->left, baseline, font, part->text);
         painter.strokePath(path, QPen(Qt::white, style.outlineWidth));
       } else {
-        painter.drawText(row.box.left(), baseline, row.text);
+        painter.drawText(QPointF(part->left, baseline), part->text);
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <variant>
 
@@ -16,6 +17,7 @@
 #include "album/PageLabel.h"
 #include "book/BookLayout.h"
 #include "book/GoToPage.h"
+#include "book/ObjectBudget.h"
 #include "book/ObjectPlacement.h"
 #include "book/PageBackground.h"
 #include "book/PageCaption.h"
@@ -182,31 +184,47 @@ class ViewBuilder {
     switch (*type) {
       case album::TObjectType::otImage: {
         album::TPageImage model;
-        Read(record, model, context);
+        const std::exception_ptr fault = Read(record, model, context);
+        // What the picture holds is charged to the view's budget before it is taken, as in the window.
+        budget_.Charge(book::StoredPicturePixels(model), context);
+        const gfx::Rect placed = Place(page, model);
+        const auto side = [](int length) {
+          return std::clamp<int64_t>(length, 0, transitions::TImageShow::kMaxSide);
+        };
+        budget_.Charge(side(placed.Width()) * side(placed.Height()), context);
         auto show = std::make_shared<transitions::TImageShow>();
         ApplyPictureRecord(*show, model);
-        const gfx::Rect placed = Place(page, model);
         show->SetSize(placed.Width(), placed.Height());
         ShowWithoutTransition(*show);
         const QRect rect(placed.left, placed.top, show->Width(), show->Height());
         state_.objects.push_back({left, model.Visible, rect, DrawnPicture{show}});
+        RaiseFault(fault);
         return;
       }
       case album::TObjectType::otLabel: {
         album::TPageLabel model;
-        Read(record, model, context);
+        const std::exception_ptr fault = Read(record, model, context);
+        budget_.Charge(book::StoredPicturePixels(model), context);
         QRect rect = WidgetRect(Place(page, model));
         if (model.AutoSize) rect.setSize(LabelAutoSize(model, rect.width()));
         state_.objects.push_back({left, model.Visible, rect, model});
-        // A corrupt picture leaves the label drawn without it, and the page's loading ends.
-        DecodeLabelPictures(std::get<album::TPageLabel>(state_.objects.back().drawn));
+        // A corrupt picture leaves the label drawn without it, and the page's loading ends (with
+        // the record's own fault first, when it has one).
+        try {
+          DecodeLabelPictures(std::get<album::TPageLabel>(state_.objects.back().drawn));
+        } catch (...) {
+          RaiseFault(fault);
+          throw;
+        }
+        RaiseFault(fault);
         return;
       }
       case album::TObjectType::otFlash: {
         album::TPageFlash model;
-        Read(record, model, context);
+        const std::exception_ptr fault = Read(record, model, context);
         const QRect rect = WidgetRect(Place(page, model));
         state_.objects.push_back({left, model.Visible, rect, DrawnFlash{StoredMovieName(model.ControlData)}});
+        RaiseFault(fault);
         return;
       }
       default:
@@ -214,10 +232,23 @@ class ViewBuilder {
     }
   }
 
-  void Read(const album::ObjectRecord& record, album::PageObjectModel& model, const std::string& context) {
+  // Reads the record into the model. A record that fails half way leaves the model with what was
+  // read before the fault, and its error comes back to be raised once the object is made: the
+  // window keeps such an object, placed where its record put it.
+  std::exception_ptr Read(const album::ObjectRecord& record, album::PageObjectModel& model,
+                          const std::string& context) {
     const std::vector<uint8_t> bytes = album::ReadObjectRecord(source_, record);
-    album::ReadObjectStream(bytes, model, state_.takenNames, context);
+    try {
+      album::ReadObjectStream(bytes, model, state_.takenNames, context);
+    } catch (...) {
+      return std::current_exception();
+    }
     if (!model.Name.empty()) state_.takenNames.insert(model.Name);
+    return nullptr;
+  }
+
+  static void RaiseFault(const std::exception_ptr& fault) {
+    if (fault) std::rethrow_exception(fault);
   }
 
   gfx::Rect Place(int page, const album::PageObjectModel& model) const {
@@ -236,6 +267,7 @@ class ViewBuilder {
   ScreenSize screen_;
   album::TPageRecord record_;
   ViewState state_;
+  book::ObjectBudget budget_;
 };
 
 void PaintObject(QPainter& painter, PlacedObject& object) {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "album/CodePage.h"
+#include "bookview/PlainText.h"
 
 namespace pageobjects {
 
@@ -55,7 +55,7 @@ QCursor ObjectCursor(const album::PageObjectModel& model, bool followsLink) {
 
 QString ObjectToolTip(const album::PageObjectModel& model) {
   if (!model.ShowHint) return QString();
-  return QString::fromStdString(album::Utf8FromCp936(model.Hint));
+  return bookview::HintToolTip(model.Hint);
 }
 
 void ApplyHintAndCursor(QWidget& object, const album::PageObjectModel& model, bool followsLink) {

@@ -13,8 +13,9 @@ namespace pageobjects {
 //
 // A stored Cursor (a name such as crHandPoint, or its number) sets the object's pointer; an
 // object that stores none but has a link it follows shows the pointing hand, so the reader sees
-// where a click leads somewhere. The Hint shows as the object's tool tip when the record switches hints
-// on (ShowHint); the windows that carry page objects never switch them on for their children.
+// where a click leads somewhere. The Hint shows as the object's tool tip, as plain text, when the
+// record switches hints on (ShowHint); the windows that carry page objects never switch them on
+// for their children.
 
 Qt::CursorShape CursorShapeOf(int32_t cursor);
 QCursor ObjectCursor(const album::PageObjectModel& model, bool followsLink = true);

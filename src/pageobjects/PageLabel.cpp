@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "album/CodePage.h"
+#include "album/Limits.h"
 #include "bookview/LabelLayout.h"
 #include "bookview/LabelPainter.h"
 
@@ -21,6 +22,12 @@ void TPageLabel::Apply(const album::TPageLabel& model) {
 void TPageLabel::FitToText() {
   if (model_.AutoSize) resize(bookview::LabelAutoSize(model_, width()));
   bookview::DecodeLabelPictures(model_);
+}
+
+int64_t TPageLabel::DrawingPixels() const {
+  const QSize drawn =
+      size().boundedTo(QSize(album::kMaxLabelSide, album::kMaxLabelSide)).expandedTo(QSize(0, 0));
+  return static_cast<int64_t>(drawn.width()) * drawn.height();
 }
 
 void TPageLabel::paintEvent(QPaintEvent*) {

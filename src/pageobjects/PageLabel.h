@@ -23,6 +23,8 @@ class TPageLabel : public PageObject {
   void FitToText();
 
   const album::TPageLabel& Model() const { return model_; }
+  // Pixels of the drawing the label keeps at its size.
+  int64_t DrawingPixels() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -51,16 +51,30 @@ MadeObject PageObjectFactory::MakeLive(QWidget* parent, std::span<const uint8_t>
   if constexpr (std::is_same_v<Live, TPageFlash>) LastFlash_ = live;
 
   Model model;
+  const auto made = [&] {
+    return MadeObject{live, DesignPlacement{model.Left, model.Top, model.Width, model.Height}};
+  };
   try {
     album::ReadObjectStream(bytes, model, takenNames, context);
   } catch (...) {
     live->Apply(model);
+    if (OnRead) OnRead(made());
     throw;
+  }
+  if (budget_ != nullptr) {
+    try {
+      budget_->Charge(book::StoredPicturePixels(model), context);
+    } catch (...) {
+      live->hide();  // its pictures are never decoded
+      throw;
+    }
   }
   live->setObjectName(QString::fromStdString(model.Name));
   live->Apply(model);
-  ApplyHintAndCursor(*live, model, host_ == TPageFlash::Host::Book);
-  return MadeObject{live, DesignPlacement{model.Left, model.Top, model.Width, model.Height}};
+  // A Flash movie keeps its clicks, so its link is never followed: no pointing hand.
+  ApplyHintAndCursor(*live, model, host_ == TPageFlash::Host::Book && live->FollowsClicks());
+  if (OnRead) OnRead(made());
+  return made();
 }
 
 }  // namespace pageobjects

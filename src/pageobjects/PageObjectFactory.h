@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "album/AsciiCase.h"
+#include "book/ObjectBudget.h"
 #include "pageobjects/PageFlash.h"
 
 class QWidget;
@@ -45,15 +46,22 @@ class PageObjectFactory {
   // The window the objects are made for. The slide show follows no links (so its objects show no
   // pointing hand), and its Flash objects keep presses to themselves instead of moving a window.
   void SetHost(TPageFlash::Host host) { host_ = host; }
+  // The memory budget the objects' stored pictures are charged to before they are decoded; none
+  // when null.
+  void SetBudget(book::ObjectBudget* budget) { budget_ = budget; }
 
   // Run for every new object as soon as it exists on its parent, before its record is read, so
   // that the window lists and wires it whatever the record holds.
   std::function<void(PageObject& object)> OnCreated;
 
+  // Run once the record has been read, also when it failed half way (then with the placement read
+  // before the fault, and before the error goes on), so that the window places the object.
+  std::function<void(const MadeObject& made)> OnRead;
+
   // The object of one record: a picture, a label or a Flash movie; nothing for a Flash stream
   // record and for the types that show nothing. `takenNames` are the names the object may not
   // take; `context` names the record in errors. When the record fails half way, the object
-  // stays on its parent with what was read, and the error goes on to the caller.
+  // stays on its parent with what was read (placed by OnRead), and the error goes on to the caller.
   std::optional<MadeObject> Make(QWidget* parent, std::string_view typeName, std::span<const uint8_t> bytes,
                                  const album::NameSet& takenNames, const std::string& context);
 
@@ -68,6 +76,7 @@ class PageObjectFactory {
 
   std::filesystem::path movieFolder_;
   TPageFlash::Host host_ = TPageFlash::Host::Book;
+  book::ObjectBudget* budget_ = nullptr;
   QPointer<TPageFlash> LastFlash_;
 };
 

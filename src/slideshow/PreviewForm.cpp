@@ -80,6 +80,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
   new pageobjects::RightClickMenu(this, [this](QPoint at) { OpenMenu(at); });
   factory_.SetMovieFolder(pageobjects::TempFolder());
   factory_.SetHost(pageobjects::TPageFlash::Host::SlideShow);
+  factory_.SetBudget(&budget_);
 }
 
 TfrmPreview::~TfrmPreview() {
@@ -302,6 +303,7 @@ void TfrmPreview::ClearSlideObjects() {
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     delete qobject_cast<pageobjects::PageObject*>(*it);
   factory_.ForgetLastFlash();
+  budget_.Reset();
 }
 
 std::vector<pageobjects::PageObject*> TfrmPreview::SlideObjects() const {
@@ -333,11 +335,25 @@ void TfrmPreview::CreateSlideObject(const album::AlbumSource& stream, const albu
       book::ScaleSlidePlacement(d.left, d.top, d.width, d.height, label != nullptr, scale_);
   object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
   object->setMouseTracking(true);
-  if (label != nullptr) label->FitToText();
-  if (auto* image = qobject_cast<pageobjects::TPageImage*>(object)) RevealPicture(*image, placed, lone);
+  if (label != nullptr) {
+    label->FitToText();
+    Charge(*label, label->DrawingPixels(), context);
+  }
+  if (auto* image = qobject_cast<pageobjects::TPageImage*>(object))
+    RevealPicture(*image, placed, lone, context);
 }
 
-void TfrmPreview::RevealPicture(pageobjects::TPageImage& image, const gfx::Rect& placed, bool lone) {
+void TfrmPreview::Charge(pageobjects::PageObject& object, int64_t pixels, const std::string& context) {
+  try {
+    budget_.Charge(pixels, context);
+  } catch (...) {
+    object.hide();
+    throw;
+  }
+}
+
+void TfrmPreview::RevealPicture(pageobjects::TPageImage& image, const gfx::Rect& placed, bool lone,
+                                const std::string& context) {
   gfx::Rect at = placed;
   if (lone) {
     int width = placed.Width();
@@ -352,6 +368,11 @@ void TfrmPreview::RevealPicture(pageobjects::TPageImage& image, const gfx::Rect&
     }
     at = book::PlaceLonePicture(width, height, this->width(), this->height());
   }
+  // The control's frame is charged before it is made.
+  const auto side = [](int length) {
+    return std::clamp<int64_t>(length, 0, pageobjects::TPageImage::kMaxSide);
+  };
+  Charge(image, side(at.Width()) * side(at.Height()), context);
   image.setGeometry(at.left, at.top, at.Width(), at.Height());
   // A widget not yet on screen hears of its new size only when shown; the picture control needs it now.
   image.SetSize(at.Width(), at.Height());

@@ -16,6 +16,7 @@
 
 #include "album/AlbumSource.h"
 #include "album/PageBlock.h"
+#include "book/ObjectBudget.h"
 #include "book/SlidePlacement.h"
 #include "book/SlideStep.h"
 #include "book/StyleBag.h"
@@ -160,7 +161,11 @@ class TfrmPreview : public QDialog {
   void BuildSlidePage(std::span<const uint8_t> block, int page);
   void CreateSlideObject(const album::AlbumSource& stream, const album::ObjectRecord& record, bool lone,
                          const std::string& context);
-  void RevealPicture(pageobjects::TPageImage& image, const gfx::Rect& placed, bool lone);
+  void RevealPicture(pageobjects::TPageImage& image, const gfx::Rect& placed, bool lone,
+                     const std::string& context);
+  // Takes an object's drawing from the page's memory budget; one that does not fit is hidden and
+  // its error ends the page.
+  void Charge(pageobjects::PageObject& object, int64_t pixels, const std::string& context);
   album::NameSet TakenNames() const;
   bool InThisWindow(QObject* watched) const;
   void OpenMenu(QPoint globalPos);
@@ -195,6 +200,7 @@ class TfrmPreview : public QDialog {
   QStringList unreported_;  // failures not yet reported
   std::function<void(const QString&)> reportError_;
   QString endReport_;
+  book::ObjectBudget budget_;  // the memory the objects of the page on show may hold
 };
 
 }  // namespace slideshow

@@ -36,7 +36,9 @@ void TfrmMain::dropEvent(QDropEvent* event) {
   const std::filesystem::path file = DroppedFile(event->mimeData());
   if (file.empty()) return;
   event->acceptProposedAction();
-  RunGuarded([this, file] { OpenDroppedAlbum(file); });
+  // The album changes from the event loop, after the platform has finished with its drop.
+  QMetaObject::invokeMethod(
+      this, [this, file] { RunGuarded([this, file] { OpenDroppedAlbum(file); }); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::OpenDroppedAlbum(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <tuple>
 
 #include "album/PageBlock.h"
 #include "bookview/ChromePictures.h"
@@ -40,35 +41,50 @@ void TfrmMain::BuildCommands() {
   const auto on = [this](auto* sender, auto signal, void (TfrmMain::*handler)()) {
     connect(sender, signal, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
   };
-  on(popProperty_->mnuNext, &QAction::triggered, &TfrmMain::mnuNextClick);
-  on(popProperty_->mnuPre, &QAction::triggered, &TfrmMain::mnuPreClick);
-  on(popProperty_->N18, &QAction::triggered, &TfrmMain::N18Click);
-  on(popProperty_->N19, &QAction::triggered, &TfrmMain::N19Click);
-  on(popProperty_->N40, &QAction::triggered, &TfrmMain::N40Click);
-  on(popProperty_->N41, &QAction::triggered, &TfrmMain::N41Click);
+  // The commands that change the page are posted: they run from the event loop, never inside the
+  // event (a key, a button's release, the window's activation) that asked for them.
+  const auto posted = [this](auto* sender, auto signal, void (TfrmMain::*handler)()) {
+    connect(sender, signal, this, [this, handler] { PostCommand(handler); });
+  };
+  posted(popProperty_->mnuNext, &QAction::triggered, &TfrmMain::mnuNextClick);
+  posted(popProperty_->mnuPre, &QAction::triggered, &TfrmMain::mnuPreClick);
+  posted(popProperty_->N18, &QAction::triggered, &TfrmMain::N18Click);
+  posted(popProperty_->N19, &QAction::triggered, &TfrmMain::N19Click);
+  posted(popProperty_->N40, &QAction::triggered, &TfrmMain::N40Click);
+  posted(popProperty_->N41, &QAction::triggered, &TfrmMain::N41Click);
   on(popProperty_->N1, &QAction::triggered, &TfrmMain::N1Click);
   on(popProperty_->N13, &QAction::triggered, &TfrmMain::N13Click);
   on(popProperty_->N38, &QAction::triggered, &TfrmMain::N38Click);
   // A checkable item has already moved its check mark when it reports the click; the handlers
   // read the mark as it was and change it themselves.
-  for (const auto& itemAndHandler : {std::pair{popProperty_->mnuAuto, &TfrmMain::mnuAutoClick},
-                                     std::pair{popProperty_->mnuWave, &TfrmMain::mnuWaveClick}}) {
-    QAction* action = itemAndHandler.first;
-    const auto handler = itemAndHandler.second;
-    connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
+  // Switching automatic turning on turns a spread.
+  for (const auto& entry : {std::tuple{popProperty_->mnuAuto, &TfrmMain::mnuAutoClick, true},
+                            std::tuple{popProperty_->mnuWave, &TfrmMain::mnuWaveClick, false}}) {
+    QAction* action = std::get<0>(entry);
+    const auto handler = std::get<1>(entry);
+    const bool turns = std::get<2>(entry);
+    connect(action, &QAction::triggered, this, [this, action, handler, turns](bool checked) {
       action->setChecked(!checked);
-      RunGuarded([this, handler] { (this->*handler)(); });
+      turns ? PostCommand(handler) : RunGuarded([this, handler] { (this->*handler)(); });
     });
   }
-  on(imgLTurn_, &QAbstractButton::clicked, &TfrmMain::imgLTurnClick);
-  on(imgRTurn_, &QAbstractButton::clicked, &TfrmMain::imgRTurnClick);
+  posted(imgLTurn_, &QAbstractButton::clicked, &TfrmMain::imgLTurnClick);
+  posted(imgRTurn_, &QAbstractButton::clicked, &TfrmMain::imgRTurnClick);
   on(btnWave_, &QAbstractButton::clicked, &TfrmMain::btnWaveClick);
   on(btnMenu_, &QAbstractButton::clicked, &TfrmMain::btnMenuClick);
   on(btnPreview_, &QAbstractButton::clicked, &TfrmMain::N13Click);
-  on(chkAuto_, &QAbstractButton::clicked, &TfrmMain::chkAutoClick);
+  posted(chkAuto_, &QAbstractButton::clicked, &TfrmMain::chkAutoClick);
   on(Timer1_, &QTimer::timeout, &TfrmMain::Timer1Timer);
-  new StripInput(lblAuto_, [this] { RunGuarded([this] { lblAutoClick(); }); });
-  new EventHook(this, QEvent::WindowActivate, [this](QEvent*) { RunGuarded([this] { FormActivate(); }); });
+  new StripInput(lblAuto_, [this] { PostCommand(&TfrmMain::lblAutoClick); });
+  // The first activation may switch automatic turning on, which turns a spread at once: Qt is then
+  // still telling its windows which one is active.
+  new EventHook(this, QEvent::WindowActivate, [this](QEvent*) { PostCommand(&TfrmMain::FormActivate); });
+}
+
+void TfrmMain::PostCommand(void (TfrmMain::*handler)()) {
+  // Dropped with the window when it goes first.
+  QMetaObject::invokeMethod(
+      this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); }, Qt::QueuedConnection);
 }
 
 // --- Navigation.
@@ -115,6 +131,7 @@ void TfrmMain::Navigate(book::Command command) {
   if (plan.turns) PrepareTurn();
   ShowPlannedPages(plan);
   if (plan.turns) RunTurn(command == book::Command::Previous);
+  NoteForDebugging("showing page " + std::to_string(CurrentPage_));
 }
 
 void TfrmMain::ShowPlannedPages(const book::NavigationPlan& plan) {
@@ -136,6 +153,7 @@ void TfrmMain::RunTurn(bool back) {
   TurnStage stage(pnlPage_, pnlTurnPage_, TurnImage_, turnSnapshot_);
   TurnStage::HideAtEnd hide(stage);
   if (PageRecord_.PageKind != album::kInnerPageKind) return;  // to or from a cover: no sound
+  NoteForDebugging("turning to page " + std::to_string(CurrentPage_));
   // From the front cover the stage was never raised: the sound plays, nothing is animated.
   stage.Reveal(back, [this] { StartTurnSound(TurnSoundFile_, Muted()); });
 }

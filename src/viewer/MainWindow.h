@@ -107,6 +107,9 @@ class TfrmMain : public QWidget {
   void btnWaveClick();
   void btnMenuClick();
   void N1Click();  // the publisher's home page
+  // Runs a handler from the event loop, after the event being handled: a command that changes the
+  // page never runs inside Qt's own handling of a key, a click or the window's activation.
+  void PostCommand(void (TfrmMain::*handler)());
   // --- The slide show (SlideShowCommands.cpp).
   void N13Click();  // menu item, F5 and btnPreview
   void StartSlideShow();
@@ -180,7 +183,8 @@ class TfrmMain : public QWidget {
   void BuildObjectFactory();
   void CreatePageObject(int page, bool left, const album::ObjectRecord& record, int number);
   // Scales a new object to the window and shows it: pictures at once, labels sized to their text.
-  void PlaceOnPage(int page, const pageobjects::MadeObject& made);
+  // Places and sizes an object, charging what it draws to the view's budget first.
+  void PlaceOnPage(int page, const pageobjects::MadeObject& made, const std::string& context);
   album::NameSet TakenNames() const;
   void SetClientSize(int width, int height);
   void CloseViewer();
@@ -213,6 +217,7 @@ class TfrmMain : public QWidget {
   gfx::JpegPicture LeftPagePicture_, RightPagePicture_, SlideShowPicture_, CoverPicture_, BackCoverPicture_;
   std::vector<pageobjects::PageObject*> PageObjects_;  // owned by the page panels; freed by ClearPageObjects
   pageobjects::PageObjectFactory objectFactory_;       // holds LastFlash, the Flash object made last
+  book::ObjectBudget objectBudget_;                    // the memory the objects on show may hold
 
   std::filesystem::path TempFolder_;
   std::filesystem::path TurnSoundFile_;

@@ -27,14 +27,23 @@ void ShowMessage(MessageIcon icon, const QString& text) {
     Reporter()(icon, text);
     return;
   }
-  // With EBKVIEW_DEBUG set, a box is announced on standard error as it opens.
-  if (std::getenv("EBKVIEW_DEBUG") != nullptr)
-    std::cerr << "ebkview: message: " << text.toStdString() << std::endl;
-  if (icon == MessageIcon::Warning) {
-    QMessageBox::warning(QApplication::activeWindow(), kAppTitle, text);
-  } else {
-    QMessageBox::critical(QApplication::activeWindow(), kAppTitle, text);
-  }
+  // A box is announced as it opens.
+  NoteForDebugging("message: " + text.toStdString());
+  MakeMessageBox(icon, text, QApplication::activeWindow())->exec();
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(MessageIcon icon, const QString& text, QWidget* parent) {
+  const QMessageBox::Icon shown = icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical;
+  auto box = std::make_unique<QMessageBox>(shown, kAppTitle, QString(), QMessageBox::Ok, parent);
+  // Messages quote album text (names, values, links) and file names: never read as markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(text);
+  return box;
+}
+
+void NoteForDebugging(const std::string& note) {
+  static const bool debugging = std::getenv("EBKVIEW_DEBUG") != nullptr;
+  if (debugging) std::cerr << "ebkview: " << note << std::endl;
 }
 
 void ShowMessageOver(QWidget* owner, MessageIcon icon, const QString& text) {

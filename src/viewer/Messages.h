@@ -2,6 +2,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <string>
+
+class QMessageBox;
+class QWidget;
 
 class QWidget;
 
@@ -21,6 +26,13 @@ void ShowMessage(MessageIcon icon, const QString& text);
 // (a slide show goes on under the report of a failed page, and can still be ended). The text is
 // shown as plain text. Tests record it like ShowMessage.
 void ShowMessageOver(QWidget* owner, MessageIcon icon, const QString& text);
+
+// The box ShowMessage shows: its text is plain text, whatever it looks like.
+std::unique_ptr<QMessageBox> MakeMessageBox(MessageIcon icon, const QString& text, QWidget* parent = nullptr);
+
+// With EBKVIEW_DEBUG set, writes "ebkview: <note>" on standard error: what the viewer is doing,
+// for the tests that run it as a program and for people who look into a fault.
+void NoteForDebugging(const std::string& note);
 
 // Ends every modal window on show (message boxes, dialogs) as if it had been answered, and
 // closes an open menu, so that nothing waits for the user once the program is asked to end.

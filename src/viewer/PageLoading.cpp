@@ -98,6 +98,7 @@ void TfrmMain::ClearPageObjects() {
     delete PageObjects_.back();
     PageObjects_.pop_back();
   }
+  objectBudget_.Reset();
 }
 
 }  // namespace viewer

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <algorithm>
 #include <string_view>
 
 #include "book/GoToPage.h"
@@ -46,6 +47,7 @@ album::NameSet TfrmMain::TakenNames() const {
 }
 
 void TfrmMain::BuildObjectFactory() {
+  objectFactory_.SetBudget(&objectBudget_);
   objectFactory_.OnCreated = [this](pageobjects::PageObject& object) {
     PageObjects_.push_back(&object);
     mover_->Watch(&object, object.FollowsClicks());
@@ -55,12 +57,14 @@ void TfrmMain::BuildObjectFactory() {
 void TfrmMain::CreatePageObject(int page, bool left, const album::ObjectRecord& record, int number) {
   const std::vector<uint8_t> bytes = album::ReadObjectRecord(*AlbumStream_, record);
   const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(number);
-  const std::optional<pageobjects::MadeObject> made = objectFactory_.Make(
-      left ? LeftPagePanel_ : RightPagePanel_, record.typeName, bytes, TakenNames(), context);
-  if (made) PlaceOnPage(page, *made);
+  // The object is placed also when its record fails half way: it keeps the place read before the fault.
+  objectFactory_.OnRead = [this, page, context](const pageobjects::MadeObject& made) {
+    PlaceOnPage(page, made, context);
+  };
+  objectFactory_.Make(left ? LeftPagePanel_ : RightPagePanel_, record.typeName, bytes, TakenNames(), context);
 }
 
-void TfrmMain::PlaceOnPage(int page, const pageobjects::MadeObject& made) {
+void TfrmMain::PlaceOnPage(int page, const pageobjects::MadeObject& made, const std::string& context) {
   book::PlacementScale scale;
   scale.scale = Scale_;
   scale.extraHeight = ExtraHeight_;
@@ -69,13 +73,30 @@ void TfrmMain::PlaceOnPage(int page, const pageobjects::MadeObject& made) {
   scale.pageWidth = PageRecord_.PageWidth;
   const pageobjects::DesignPlacement& d = made.design;
   const gfx::Rect placed = book::ScalePlacement(d.left, d.top, d.width, d.height, scale);
-  made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
+  // What an object draws is charged before it is drawn; an object that does not fit stays hidden.
+  const auto charge = [&](int64_t pixels) {
+    try {
+      objectBudget_.Charge(pixels, context);
+    } catch (...) {
+      made.object->hide();
+      throw;
+    }
+  };
   if (auto* image = qobject_cast<pageobjects::TPageImage*>(made.object)) {
+    const auto side = [](int length) {
+      return std::clamp<int64_t>(length, 0, pageobjects::TPageImage::kMaxSide);
+    };
+    charge(side(placed.Width()) * side(placed.Height()));  // the control's frame
+    made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
     // A widget not yet on screen hears of its new size only when shown; the picture control needs it now.
     image->SetSize(placed.Width(), placed.Height());
     image->ShowWithoutTransition();
   } else if (auto* label = qobject_cast<pageobjects::TPageLabel*>(made.object)) {
+    made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
     label->FitToText();
+    charge(label->DrawingPixels());  // the drawing it keeps
+  } else {
+    made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
   }
 }
 

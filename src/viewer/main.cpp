@@ -42,5 +42,8 @@ int main(int argc, char** argv) {
   if (!frmMain.StartedWithAlbum()) return 1;
   if (frmMain.CloseRequested()) return 0;
   frmMain.show();
+  // A window manager activates a new window by itself; where none runs (a bare X server, a kiosk)
+  // the book would never hear its first activation, and the keys would go nowhere.
+  frmMain.activateWindow();
   return QApplication::exec();
 }

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "LabelFixture.h"
-#include "gfx/Bitmap.h"
 #include "bookview/LabelLayout.h"
 #include "bookview/LabelPainter.h"
+#include "gfx/Bitmap.h"
 
 namespace labeltest {
 namespace {
@@ -286,6 +286,45 @@ TEST(LabelDrawing, OutlineLeavesTheCharactersHollow) {
 }
 
 // Values no album author would choose: drawing stays bounded and well-defined.
+// Only the characters that reach the drawing are drawn: a row far longer than its label draws the
+// same pixels as a short row drawn whole on a wide label, mirrored or not, outlined or not.
+TEST(LabelDrawing, LongRowsDrawAsTheirVisibleStart) {
+  std::string longLine, shortLine;
+  for (int i = 0; i < 400; ++i) longLine += Cp936("晨曦 Dawn ");
+  for (int i = 0; i < 5; ++i) shortLine += Cp936("晨曦 Dawn ");
+  const QSize narrow(240, 70), wide(1200, 70);
+  for (const bool mirrored : {false, true}) {
+    for (const bool outline : {false, true}) {
+      SCOPED_TRACE(std::string(mirrored ? "mirrored" : "plain") + (outline ? ", outlined" : ""));
+      TPageLabel cutByTheEdge = Caption({longLine, Cp936("第二行")});
+      cutByTheEdge.Text.FontEffect.HorzMirror = mirrored;
+      cutByTheEdge.Text.FontEffect.Outline = outline;
+      TPageLabel whole = cutByTheEdge;
+      whole.Text.Lines[0] = shortLine;
+      // Mirrored sideways, the row starts at the label's right edge.
+      const QImage drawn = Draw(cutByTheEdge, narrow);
+      const QImage reference =
+          Draw(whole, wide)
+              .copy(mirrored ? wide.width() - narrow.width() : 0, 0, narrow.width(), narrow.height());
+      EXPECT_FALSE(InkBox(drawn, Dark).isEmpty());
+      EXPECT_EQ(drawn, reference);
+    }
+  }
+}
+
+// A stored height of 0 asks for the default size, which is what a label stores when nothing is said.
+TEST(LabelDrawing, FontHeightZeroDrawsAtTheDefaultSize) {
+  TPageLabel stated = Caption({"HHHH"});
+  stated.Font.Height = album::TLabelFont{}.Height;
+  TPageLabel zero = stated;
+  zero.Font.Height = 0;
+  const QRect statedInk = InkBox(Draw(stated, QSize(120, 40)), Dark);
+  const QRect zeroInk = InkBox(Draw(zero, QSize(120, 40)), Dark);
+  ASSERT_FALSE(statedInk.isEmpty());
+  EXPECT_GE(zeroInk.height(), 6);
+  EXPECT_EQ(zeroInk, statedInk);
+}
+
 TEST(LabelDrawing, HostileValuesAreClamped) {
   TPageLabel label = Caption({std::string(100000, 'W'), Cp936("晨曦")});
   label.Text.Lines.resize(5000, std::string(3000, '\xB3'));  // half characters only

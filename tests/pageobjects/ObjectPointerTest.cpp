@@ -1,14 +1,37 @@
 // The pointer and tool tip a page object takes from its record.
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTextDocument>
 #include <QWidget>
 
-#include "bookview/LabelFixture.h"
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectStreamWriter.h"
 #include "album/PageImage.h"
+#include "bookview/LabelFixture.h"
 #include "pageobjects/ObjectPointer.h"
 
 namespace labeltest {
 namespace {
+
+// The tool tip Qt shows when the pointer rests on the object, or null when it shows none.
+QLabel* ShowToolTip(QWidget& object) {
+  QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), QPoint(2, 2));
+  QApplication::sendEvent(&object, &rest);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == QStringLiteral("qtooltip_label") && window->isVisible())
+      return qobject_cast<QLabel*>(window);
+  return nullptr;
+}
+
+// The text a label shows, read as the label reads it.
+QString ShownText(const QLabel& label) {
+  QTextDocument document;
+  const bool rich = label.textFormat() == Qt::RichText ||
+                    (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+  rich ? document.setHtml(label.text()) : document.setPlainText(label.text());
+  return document.toPlainText();
+}
 
 TEST(ObjectPointer, StoredCursorOrPointingHandForLinks) {
   struct Case {
@@ -49,7 +72,29 @@ TEST(ObjectPointer, CursorByNameAndHintFromTheStream) {
   stored.ShowHint = true;
   album::ReadObjectStream(album::WriteObjectStream(stored), read);
   pageobjects::ApplyHintAndCursor(object, read);
-  EXPECT_EQ(object.toolTip(), QStringLiteral(u"晨曦中的群山"));
+  QLabel* tip = ShowToolTip(object);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(ShownText(*tip), QStringLiteral(u"晨曦中的群山"));
+}
+
+// A hint is text, never markup: a picture tag would have the tip load any file as a picture.
+TEST(ObjectPointer, HintsShowAsPlainText) {
+  EnsureApplication();
+  for (const char* hint : {"<img src=\"/nonexistent/dir/picture.png\" width=4000 height=4000>",
+                           "<b>bold</b> & <i>not</i>", "<qt>line one\nline two</qt>", "a < b && c > d"}) {
+    SCOPED_TRACE(hint);
+    album::TPageLabel model = Caption();
+    model.Hint = hint;
+    model.ShowHint = true;
+    QWidget object;
+    object.resize(40, 20);
+    pageobjects::ApplyHintAndCursor(object, model);
+    QLabel* tip = ShowToolTip(object);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(ShownText(*tip), QString::fromUtf8(hint));
+    EXPECT_LT(tip->sizeHint().width(), 1000);
+    EXPECT_LT(tip->sizeHint().height(), 1000);
+  }
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ TEST_F(AutoTurnTest, FirstActivationTurnsThenEveryIntervalUpToTheBackCoverThenSw
   };
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  RunPostedEvents();
   EXPECT_TRUE(window->Activated());
   EXPECT_EQ(ViewOf(*window), Expected("3-4")) << "one turn at once";
   EXPECT_EQ(State(*window), "on");
@@ -86,6 +87,19 @@ TEST_F(AutoTurnTest, FirstActivationTurnsThenEveryIntervalUpToTheBackCoverThenSw
   EXPECT_EQ(animations_.size(), turns);
 }
 
+// The turn of the first activation runs from the event loop, not inside Qt's handling of the
+// activation: a page change rebuilds widgets, and the window must not change under that handling.
+TEST_F(AutoTurnTest, FirstActivationTurnsAfterTheActivationHasBeenHandled) {
+  auto window = OpenWith(14, 1);
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(window.get(), &activate);
+  EXPECT_EQ(ViewOf(*window), Expected("1-2")) << "nothing turns inside the activation";
+  EXPECT_TRUE(animations_.empty());
+  RunPostedEvents();
+  EXPECT_EQ(ViewOf(*window), Expected("3-4"));
+  EXPECT_EQ(State(*window), "on");
+}
+
 TEST_F(AutoTurnTest, FirstActivationAppliesTheSetting) {
   struct Case {
     int pageCount;
@@ -109,14 +123,19 @@ TEST_F(AutoTurnTest, EachControlSwitchesOnWithOneTurnAndOffWithNone) {
       {"check box", [](viewer::TfrmMain& w) { QTest::mouseClick(w.chkAuto(), Qt::LeftButton); }},
       {"caption", [](viewer::TfrmMain& w) { QTest::mouseClick(w.lblAuto(), Qt::LeftButton); }},
   };
+  // Each click's command runs from the event loop, after the click.
+  const auto clickAndRun = [](const std::function<void(viewer::TfrmMain&)>& click, viewer::TfrmMain& w) {
+    click(w);
+    RunPostedEvents();
+  };
   for (const auto& [name, click] : controls) {
     SCOPED_TRACE(name);
     auto window = OpenWith(14, 0);
     window->FormActivate();
-    click(*window);
+    clickAndRun(click, *window);
     EXPECT_EQ(State(*window), "on");
     EXPECT_EQ(ViewOf(*window), Expected("3-4"));
-    click(*window);
+    clickAndRun(click, *window);
     EXPECT_EQ(State(*window), "off");
     EXPECT_EQ(ViewOf(*window), Expected("3-4"));
   }

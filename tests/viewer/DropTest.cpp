@@ -57,6 +57,7 @@ class DropTest : public TurnTest {
     if (!enter.isAccepted()) return false;
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window.windowHandle(), &drop);
+    RunPostedEvents();  // the album changes after the drop has been handled
     return true;
   }
 

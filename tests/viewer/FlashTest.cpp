@@ -93,6 +93,7 @@ TEST_F(FlashTest, PressOnAFlashMovesTheWindowAndNeverFollowsItsLink) {
   window->show();
   auto* flash = qobject_cast<pageobjects::TPageFlash*>(window->PageObjects().at(1));
   ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->cursor().shape(), Qt::ArrowCursor) << "a link that is never followed shows no hand";
   // The mouse lands on the movie view inside the object.
   QWidget* target = flash->Flash();
   const QPoint start = window->pos();

@@ -161,6 +161,7 @@ TEST_F(ContextMenuTest, KeysWorkWithTheMenuClosed) {
       {Qt::Key_End, "11-12"}, {Qt::Key_PageUp, "9-10"}, {Qt::Key_Home, "1-2"}, {Qt::Key_PageDown, "3-4"}};
   for (const auto& [key, view] : presses) {
     QTest::keyClick(window.get(), key);
+    RunPostedEvents();
     EXPECT_EQ(ViewOf(*window), Expected(view)) << QKeySequence(key).toString().toStdString();
   }
   EXPECT_FALSE(window->popProperty().popProperty()->isVisible());

@@ -1,6 +1,7 @@
 // The page objects of a loaded page carry the pointers and tool tips their records ask for, and
 // labels are drawn by the label renderer over the page.
 #include <QTest>
+#include <QTextDocument>
 
 #include "ViewerFixture.h"
 #include "album/CodePage.h"
@@ -43,7 +44,9 @@ TEST_F(ObjectPointerTest, LinksShowTheHandAndStoredHintsTheirToolTips) {
   EXPECT_EQ(linked->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_TRUE(linked->toolTip().isEmpty());
   EXPECT_EQ(label->cursor().shape(), Qt::IBeamCursor);
-  EXPECT_EQ(label->toolTip(), QStringLiteral(u"一条提示"));
+  QTextDocument tip;
+  tip.setHtml(label->toolTip());
+  EXPECT_EQ(tip.toPlainText(), QStringLiteral(u"一条提示"));
   EXPECT_EQ(picture->cursor().shape(), Qt::ArrowCursor);
 
   // The opaque label fits its text and shows its back colour on the page.

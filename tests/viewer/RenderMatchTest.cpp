@@ -13,6 +13,7 @@
 #include "FlashFixture.h"
 #include "ViewerFixture.h"
 #include "album/AlbumSource.h"
+#include "album/ObjectStreamReader.h"
 #include "bookview/ViewRenderer.h"
 
 namespace viewertest {
@@ -69,6 +70,7 @@ class RenderMatchTest : public ViewerTest {
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    RunPostedEvents();  // the first activation's turn
     window->Timer1()->stop();
     EXPECT_TRUE(window->chkAuto()->isChecked());
     return window;
@@ -114,6 +116,55 @@ TEST_F(RenderMatchTest, EveryViewOfTheDemoMatchesTheWindow) {
     }
   }
   EXPECT_TRUE(messages_.empty());
+}
+
+// An object whose record fails half way is drawn by both where its record put it, and both report
+// the fault.
+TEST_F(RenderMatchTest, AHalfReadObjectIsDrawnWhereTheWindowShowsIt) {
+  album::AlbumContent content = MakeAlbum(4);
+  content.header.settings.AutoTurn = 0;
+  album::TPageLabel opaque;
+  opaque.Name = "Cut";
+  opaque.Left = 70;
+  opaque.Top = 90;
+  opaque.Width = 300;
+  opaque.Height = 40;
+  opaque.AutoSize = false;
+  opaque.Text.Lines = {"half", "read"};
+  opaque.Text.BackColor = album::RgbColour(255, 0, 0);
+  opaque.URL = "https://example.org/";  // written late: a stream cut inside it has the rest
+  album::RecordContent cut = album::MakeRecord(album::TObjectType::otLabel, opaque);
+  // The stream ends after the label's colour and before its end.
+  const auto failsAfterTheColour = [&](size_t length) {
+    album::TPageLabel read;
+    try {
+      album::ReadObjectStream(std::span(cut.bytes).first(length), read);
+      return false;
+    } catch (const std::exception&) {
+      return read.Text.BackColor == opaque.Text.BackColor;
+    }
+  };
+  size_t length = cut.bytes.size() - 1;
+  while (length > 0 && !failsAfterTheColour(length)) --length;
+  ASSERT_GT(length, 0u);
+  cut.bytes.resize(length);
+  content.pages[1].records.push_back(cut);
+  const fs::path file = WriteAlbum(content, "half-read-render.ebk");
+
+  const album::AlbumSource source = album::AlbumSource::FromFile(file);
+  const bookview::ViewRenderer renderer(source, kScreen);
+  std::vector<std::string> faults;
+  const QImage rendered = renderer.Render(bookview::ViewOfPage(1, renderer.PageCount()).plan, faults);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("page 1, record 2"), std::string::npos) << faults[0];
+
+  auto window = Start(file, WholeScreen(kScreen));
+  window->show();
+  ASSERT_EQ(messages_.size(), 1u);
+  const QImage shown = window->grab().toImage();
+  EXPECT_EQ(Difference(rendered, shown), "equal");
+  const QPoint inside = window->LeftPagePanel()->geometry().topLeft() + QPoint(72, 92);
+  EXPECT_EQ(rendered.pixelColor(inside), QColor(255, 0, 0)) << "the label is drawn where it was read";
 }
 
 }  // namespace

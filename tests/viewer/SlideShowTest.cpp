@@ -157,6 +157,31 @@ TEST_F(SlideShowTest, StepsCycleTheInnerPagesFromWhereTheBookIs) {
   EXPECT_EQ(showGeometry_, QRect(0, 0, 1366, 768)) << "the show covers the screen";
 }
 
+// A page over the memory budget of its objects shows what fits, is reported, and the show goes on;
+// the next page starts with the whole budget.
+TEST_F(SlideShowTest, APageOverTheMemoryBudgetIsReportedAndTheShowGoesOn) {
+  album::AlbumContent content = MakeAlbum(4);
+  content.header.settings.AutoTurn = 0;
+  for (int i = 0; i < 50; ++i) {
+    album::TPageImage big;
+    big.Name = "Big" + std::to_string(i);
+    big.Width = 8192;
+    big.Height = 8192;
+    big.Stretch = true;
+    big.Picture = album::Picture(gfx::EncodeJpeg(gfx::Bitmap(64, 48, gfx::MakePixel(30, 90, 200)), 80));
+    content.pages[2].records.push_back(album::MakeRecord(album::TObjectType::otImage, big));
+  }
+  auto window = Open(content, "slide-budget.ebk");
+  const auto shown = RunShow(
+      *window, [&] { window->N13Click(); }, 2);
+  EXPECT_EQ(Pages(shown), (std::vector<int>{1, 1})) << "page 2 is reported each time, page 1 shows";
+  ASSERT_FALSE(messages_.empty());
+  for (const Message& message : messages_) {
+    EXPECT_TRUE(message.text.contains(QStringLiteral("page 2, record"))) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QStringLiteral("MB of memory"))) << message.text.toStdString();
+  }
+}
+
 TEST_F(SlideShowTest, TheIntervalIsInSecondsAndWithoutOneOnlyTheActivationSteps) {
   struct Case {
     int seconds;

@@ -149,6 +149,18 @@ TEST_F(StartupTest, BrokenPageIsReportedAndTheWindowStays) {
   EXPECT_EQ(window->CurrentPage(), 1);
 }
 
+TEST_F(StartupTest, ObjectWhoseRecordFailsHalfWayKeepsThePlaceItRead) {
+  album::AlbumContent content = MakeAlbum(4);
+  album::RecordContent label = LabelRecord("Cut", "", 70, 90);
+  label.bytes.resize(label.bytes.size() - 12);  // the stream ends inside the label's lines
+  content.pages[1].records.push_back(label);
+  auto window = Start(WriteAlbum(content, "half-read.ebk"));
+  ASSERT_EQ(messages_.size(), 1u);
+  ASSERT_EQ(window->PageObjects().size(), 2u);
+  const QWidget* cut = window->PageObjects().back();
+  EXPECT_EQ(cut->geometry(), QRect(70, 90, 300, 40)) << "placed and sized as its record says";
+}
+
 std::filesystem::file_time_type Old() {
   return std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 30);
 }

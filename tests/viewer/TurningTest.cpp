@@ -140,6 +140,9 @@ TEST_F(TurningTest, PageDownDuringATurnIsQueued) {
     QTest::keyClick(window.get(), Qt::Key_PageDown);
   };
   QTest::keyClick(window.get(), Qt::Key_PageDown);
+  // The first press turns from the event loop; the presses made during its turn run after it.
+  RunPostedEvents();
+  RunPostedEvents();
   EXPECT_EQ(viewsAtPress, (std::vector<std::string>{Expected("9-10"), Expected("9-10"), Expected("9-10"),
                                                     Expected("9-10")}))
       << "all four presses arrive during the first turn";
@@ -157,12 +160,14 @@ TEST_F(TurningTest, AFailedTurnStillUncoversThePages) {
     if (show.Style() != 0 && show.Progress() == 40) throw std::runtime_error("frame failed");
   };
   window->popProperty().mnuNext->trigger();
+  RunPostedEvents();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].text, QStringLiteral("frame failed"));
   EXPECT_FALSE(window->pnlTurnPage()->isVisible());
   EXPECT_EQ(ViewOf(*window), Expected("3-4"));
   window->TurnImage()->OnProgress = {};
   window->popProperty().mnuNext->trigger();
+  RunPostedEvents();
   EXPECT_EQ(ViewOf(*window), Expected("5-6"));
   EXPECT_EQ(messages_.size(), 1u);
 }
@@ -170,8 +175,11 @@ TEST_F(TurningTest, AFailedTurnStillUncoversThePages) {
 TEST_F(TurningTest, TurnButtons) {
   auto window = Open(MakeAlbum(14), "buttons.ebk");
   window->imgRTurn()->click();
+  EXPECT_EQ(ViewOf(*window), Expected("1-2")) << "the page changes after the click, from the event loop";
+  RunPostedEvents();
   EXPECT_EQ(ViewOf(*window), Expected("3-4"));
   window->imgLTurn()->click();
+  RunPostedEvents();
   EXPECT_EQ(ViewOf(*window), Expected("1-2"));
   EXPECT_EQ(animations_, (std::vector<int>{113, 112}));
 }

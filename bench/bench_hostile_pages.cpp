@@ -1,0 +1,158 @@
+// Hostile pages in the real book window, offscreen: how long the window takes to show each and how
+// much memory the process holds at its peak while doing so. Each album is opened in a process of
+// its own, so that each peak is its own.
+//
+//   bench_hostile_pages           every album
+//   bench_hostile_pages --short   the same (each album is opened once)
+//
+// Goals: every page on show within a few seconds, and the viewer under 350 MB at its peak for any
+// page (a page over the objects' budget shows what fits and reports the rest).
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "album/AlbumWriter.h"
+#include "album/CodePage.h"
+#include "album/PageImage.h"
+#include "album/PageLabel.h"
+#include "gfx/Jpeg.h"
+#include "viewer/MainWindow.h"
+#include "viewer/Messages.h"
+
+namespace {
+
+const viewer::DesktopMetrics kDesktop{gfx::Rect{0, 0, 1366, 728}, 1366, 768};
+
+album::RecordContent Label(const std::string& name, int width, int height) {
+  album::TPageLabel label;
+  label.Name = name;
+  label.Width = width;
+  label.Height = height;
+  label.AutoSize = false;
+  label.Text.Lines = {"label"};
+  return album::MakeRecord(album::TObjectType::otLabel, label);
+}
+
+album::RecordContent Picture(const std::string& name, int side) {
+  album::TPageImage image;
+  image.Name = name;
+  image.Width = side;
+  image.Height = side;
+  image.Stretch = true;
+  image.Picture = album::Picture(gfx::EncodeJpeg(gfx::Bitmap(64, 48, gfx::MakePixel(200, 90, 40)), 80));
+  return album::MakeRecord(album::TObjectType::otImage, image);
+}
+
+album::RecordContent OutlinedText(bool chinese) {
+  album::TPageLabel label;
+  label.Name = "Text";
+  label.Font.Height = -1;
+  label.Text.FontEffect.Outline = true;
+  std::string line;
+  for (int i = 0; i < 20000; ++i) line += chinese ? album::Cp936FromUtf8("晨") : "W";
+  label.Text.Lines.assign(300, line);
+  return album::MakeRecord(album::TObjectType::otLabel, label);
+}
+
+struct Case {
+  const char* name;
+  std::function<void(album::PageContent&)> fill;
+};
+
+std::filesystem::path WriteAlbum(const Case& c) {
+  album::AlbumContent content;
+  for (size_t i = 0; i < content.header.pictures.size(); ++i)
+    content.header.pictures[i] = gfx::EncodeJpeg(gfx::Bitmap(47, 59, gfx::MakePixel(90, 90, 90)), 80);
+  for (int page = 0; page < 4; ++page) {
+    album::PageContent pageContent;
+    pageContent.record.PageWidth = 673;
+    pageContent.record.PageHeight = 599;
+    pageContent.record.PageKind = page == 0   ? album::kFrontCoverKind
+                                  : page == 3 ? album::kBackCoverKind
+                                              : album::kInnerPageKind;
+    if (page == 1) c.fill(pageContent);
+    content.pages.push_back(std::move(pageContent));
+  }
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("bench_hostile_" + std::to_string(getpid()) + ".ebk");
+  album::WriteAlbumFile(file, content);
+  return file;
+}
+
+long PeakRssKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+// Opens the album in this (child) process and prints its figures.
+int Measure(const Case& c, const std::filesystem::path& file, int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  QApplication app(argc, argv);
+  int messages = 0;
+  viewer::SetMessageReporter([&](viewer::MessageIcon, const QString&) { ++messages; });
+  viewer::ViewerOptions options;
+  options.arguments = {QString::fromStdString(file.string())};
+  options.desktop = kDesktop;
+  options.listenForClose = false;
+  const auto start = std::chrono::steady_clock::now();
+  viewer::TfrmMain window(options);
+  window.show();
+  QApplication::processEvents();
+  window.grab();  // every object drawn once
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%-40s %8.0f ms to show, peak %5ld MB, %zu objects, %d reported\n", c.name, ms,
+              PeakRssKiB() / 1024, window.PageObjects().size(), messages);
+  std::fflush(stdout);  // the child ends with _exit, which flushes nothing
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<Case> cases = {
+      {"plain page (one picture)", [](album::PageContent& p) { p.records.push_back(Picture("P", 500)); }},
+      {"200 labels of 2048 x 2048",
+       [](album::PageContent& p) {
+         for (int i = 0; i < 200; ++i) p.records.push_back(Label("L" + std::to_string(i), 2048, 2048));
+       }},
+      {"50 pictures of 8192 x 8192",
+       [](album::PageContent& p) {
+         for (int i = 0; i < 50; ++i) p.records.push_back(Picture("P" + std::to_string(i), 8192));
+       }},
+      {"3000 small labels",
+       [](album::PageContent& p) {
+         for (int i = 0; i < 3000; ++i) p.records.push_back(Label("L" + std::to_string(i), 120, 30));
+       }},
+      {"300 x 20000 'W', 1 px, outlined",
+       [](album::PageContent& p) { p.records.push_back(OutlinedText(false)); }},
+      {"300 x 20000 Chinese, 1 px, outlined",
+       [](album::PageContent& p) { p.records.push_back(OutlinedText(true)); }},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path file = WriteAlbum(c);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) _exit(Measure(c, file, argc, argv));
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) std::printf("%-40s ended by signal %d\n", c.name, WTERMSIG(status));
+    std::filesystem::remove(file);
+  }
+  return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "album/Limits.h"
+#include "album/PageImage.h"
+#include "album/PageLabel.h"
+
+namespace book {
+
+// The memory the page objects of one view (a spread or a cover) may hold: decoded pictures, the
+// picture controls' frames and the labels' drawings, four bytes a pixel. An album declares sizes
+// and counts freely; what the viewer holds follows them only up to this budget. The object that
+// would go over it is refused before its memory is taken, with an error that ends the page's
+// loading as a malformed record does: the objects before it show, the rest are reported.
+class ObjectBudget {
+ public:
+  explicit ObjectBudget(int64_t bytes = album::kMaxViewObjectBytes) : limit_(bytes) {}
+
+  // A new view begins: nothing is held.
+  void Reset() { used_ = 0; }
+
+  // Takes `pixels` of the budget for `what` (the record, in error messages), or throws
+  // std::runtime_error and takes nothing when they do not fit.
+  void Charge(int64_t pixels, const std::string& what);
+
+  int64_t UsedBytes() const { return used_; }
+
+ private:
+  int64_t limit_;
+  int64_t used_ = 0;
+};
+
+// Pixels an object's stored pictures take once decoded, read from their headers without decoding.
+// A picture whose header cannot be read counts nothing here: decoding it fails on its own.
+int64_t DecodedPixels(const album::Picture& picture);
+int64_t StoredPicturePixels(const album::TPageImage& model);
+int64_t StoredPicturePixels(const album::TPageLabel& model);
+inline int64_t StoredPicturePixels(const album::PageObjectModel&) {
+  return 0;
+}
+
+}  // namespace book

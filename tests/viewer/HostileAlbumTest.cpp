@@ -1,0 +1,278 @@
+// Albums made hostile on purpose, each opened by the viewer (every view shown, every tool tip
+// raised) and drawn by `ebk render`: whatever they hold, nothing crashes or hangs, album text shows
+// as plain text, and a page that asks for more memory than a view may hold shows what fits and
+// reports the rest.
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTextDocument>
+#include <climits>
+#include <functional>
+
+#include "FlashFixture.h"
+#include "ViewerFixture.h"
+#include "album/CodePage.h"
+#include "pageobjects/PageObject.h"
+#include "viewer/Messages.h"
+
+namespace viewertest {
+namespace {
+
+// A text that would load a picture from a local file, or make text bold, if read as markup.
+const std::string kMarkup = R"(<img src="/nonexistent/picture.png" width=4000 height=4000><b>bold</b>&amp;)";
+
+album::TPageLabel PlainLabel(const std::string& name, int left, int top) {
+  album::TPageLabel label;
+  label.Name = name;
+  label.Left = left;
+  label.Top = top;
+  label.Width = 120;
+  label.Height = 30;
+  label.AutoSize = false;
+  label.Text.Lines = {"label"};
+  return label;
+}
+
+album::RecordContent Record(const album::TPageLabel& label) {
+  return album::MakeRecord(album::TObjectType::otLabel, label);
+}
+
+void Add(album::AlbumContent& content, size_t page, album::RecordContent record) {
+  content.pages.at(page).records.push_back(std::move(record));
+}
+
+// An object stream whose one property nests lists far deeper than any album does.
+album::RecordContent DeeplyNestedRecord() {
+  std::vector<uint8_t> bytes = {'T', 'P', 'F', '0', 10,  'T', 'P', 'a', 'g',
+                                'e', 'L', 'a', 'b', 'e', 'l', 0,   1,   'X'};
+  bytes.insert(bytes.end(), 100000, 1);  // vaList, again and again
+  return album::RecordContent{"otLabel", std::move(bytes)};
+}
+
+struct HostileAlbum {
+  const char* name;
+  std::function<void(album::AlbumContent&)> make;
+};
+
+std::vector<HostileAlbum> HostileAlbums() {
+  return {
+      {"markup in every text field",
+       [](album::AlbumContent& c) {
+         album::TPageLabel label = PlainLabel("Marked", 10, 10);
+         label.Text.Lines = {kMarkup, kMarkup};
+         label.Hint = kMarkup;
+         label.ShowHint = true;
+         label.URL = kMarkup;
+         label.Font.Name = kMarkup;
+         Add(c, 1, Record(label));
+         album::RecordContent picture = PictureRecord("Pictured", 10, 60, 100, 80);
+         Add(c, 2, std::move(picture));
+         for (const auto& r :
+              FlashRecords("Movie", {u"<img src=\"/dev/zero\">.swf"}, {'F', 'W', 'S', 9}, kMarkup))
+           Add(c, 2, r);
+       }},
+      {"huge and negative sizes",
+       [](album::AlbumContent& c) {
+         Add(c, 1, PictureRecord("Huge", INT_MIN, INT_MAX, INT_MAX, INT_MAX));
+         Add(c, 1, PictureRecord("Negative", -5000, -5000, -100, -100));
+         album::TPageLabel label = PlainLabel("Wide", INT_MAX, INT_MIN);
+         label.Width = INT_MAX;
+         label.Height = INT_MAX;
+         Add(c, 2, Record(label));
+       }},
+      {"thousands of objects",
+       [](album::AlbumContent& c) {
+         for (int i = 0; i < 3000; ++i)
+           Add(c, 1, Record(PlainLabel("L" + std::to_string(i), i % 600, i % 500)));
+       }},
+      {"huge outlined text at the lowest height",
+       [](album::AlbumContent& c) {
+         album::TPageLabel label = PlainLabel("Long", 0, 0);
+         label.AutoSize = true;
+         label.Font.Height = -1;
+         label.Text.Lines.assign(300, std::string(20000, 'W'));
+         label.Text.FontEffect.Outline = true;
+         Add(c, 1, Record(label));
+         std::string chinese;
+         for (int i = 0; i < 20000; ++i) chinese += album::Cp936FromUtf8("晨");
+         label.Name = "LongChinese";
+         label.Text.Lines.assign(300, chinese);
+         label.Text.WordWrap = true;
+         Add(c, 2, Record(label));
+       }},
+      {"every effect at its limits",
+       [](album::AlbumContent& c) {
+         album::TPageLabel label = PlainLabel("Effects", 0, 0);
+         label.AutoSize = true;
+         label.Text.Lines.assign(50, std::string(5000, 'W'));
+         label.Font.Height = INT_MIN;
+         label.Text.RowPitch = INT_MIN;
+         label.Border = INT_MIN;
+         auto& fx = label.Text.FontEffect;
+         fx.Shadow = {true, INT_MAX, INT_MAX, 0, INT_MIN, INT_MAX};
+         fx.Blur = INT_MAX;
+         fx.Spray = INT_MAX;
+         fx.Noise = INT_MAX;
+         fx.Angle = 45;
+         fx.Gradual.Enabled = true;
+         fx.Outline = true;
+         Add(c, 1, Record(label));
+       }},
+      {"200 full-size opaque labels",
+       [](album::AlbumContent& c) {
+         for (int i = 0; i < 200; ++i) {
+           album::TPageLabel label = PlainLabel("Full" + std::to_string(i), 0, 0);
+           label.Width = 2048;
+           label.Height = 2048;
+           Add(c, 1, Record(label));
+         }
+       }},
+      {"50 pictures of 8192 x 8192",
+       [](album::AlbumContent& c) {
+         for (int i = 0; i < 50; ++i) Add(c, 1, PictureRecord("Big" + std::to_string(i), 0, 0, 8192, 8192));
+       }},
+      {"deep nesting", [](album::AlbumContent& c) { Add(c, 1, DeeplyNestedRecord()); }},
+      {"every media kind wrong",
+       [](album::AlbumContent& c) {
+         c.header.music = std::vector<uint8_t>(5000, 0xFF);
+         c.header.turnSound = {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0x7F};
+         album::TPageImage image;
+         image.Name = "BadJpeg";
+         image.Width = 100;
+         image.Height = 100;
+         image.Picture =
+             album::Picture(std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0x7F, 0xFF, 0x7F, 0xFF});
+         Add(c, 1, album::MakeRecord(album::TObjectType::otImage, image));
+         for (const auto& r : FlashRecords("NotAMovie", {u"movie.swf"}, std::vector<uint8_t>(3000, 0x41)))
+           Add(c, 2, r);
+         Add(c, 2, album::RecordContent{"otMovie", std::vector<uint8_t>(100, 0)});
+         Add(c, 2, album::RecordContent{"otFlashStream", std::vector<uint8_t>(10, 0)});
+       }},
+  };
+}
+
+QString EbkProgram() {
+  const char* buildDir = std::getenv("EBK_BUILD_DIR");
+  return QString::fromUtf8(buildDir != nullptr ? buildDir : ".") + "/src/cli/ebk";
+}
+
+// The text a tool tip shows, read as its label reads it.
+QString ShownToolTip() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* tip = qobject_cast<QLabel*>(window);
+    if (tip == nullptr || window->objectName() != QStringLiteral("qtooltip_label") || !tip->isVisible())
+      continue;
+    QTextDocument document;
+    Qt::mightBeRichText(tip->text()) ? document.setHtml(tip->text()) : document.setPlainText(tip->text());
+    return document.toPlainText();
+  }
+  return {};
+}
+
+class HostileAlbumTest : public ViewerTest {
+ protected:
+  FlashPlayerFolderOverride noPlayer_{(TestDirectory() / "no-player").string()};
+};
+
+TEST_F(HostileAlbumTest, TheViewerShowsEveryViewAndEbkRenderDrawsThem) {
+  const std::vector<HostileAlbum> albums = HostileAlbums();
+  for (const HostileAlbum& hostile : albums) {
+    SCOPED_TRACE(hostile.name);
+    album::AlbumContent content = MakeAlbum(6);
+    hostile.make(content);
+    const std::filesystem::path file = WriteAlbum(content, std::string("hostile-") + hostile.name + ".ebk");
+
+    {
+      auto window = Start(file);
+      window->show();
+      for (int view = 0; view < 4; ++view) {
+        for (pageobjects::PageObject* object : window->PageObjects()) {
+          if (!object->isVisible()) continue;
+          QHelpEvent rest(QEvent::ToolTip, QPoint(1, 1), object->mapToGlobal(QPoint(1, 1)));
+          QApplication::sendEvent(object, &rest);
+          QTest::mouseClick(object, Qt::LeftButton, {}, QPoint(1, 1));
+        }
+        RunPostedEvents();
+        window->mnuNextClick();
+        window->grab();
+      }
+      // Each fault is reported as a message and names where it lies.
+      for (const Message& message : messages_) EXPECT_FALSE(message.text.isEmpty());
+    }
+
+    QProcess render;
+    const std::filesystem::path views = TestDirectory() / (std::string("hostile-views-") + hostile.name);
+    render.start(EbkProgram(), {QStringLiteral("render"), QString::fromStdString(file.string()),
+                                QStringLiteral("--all"), QString::fromStdString(views.string())});
+    ASSERT_TRUE(render.waitForStarted());
+    EXPECT_TRUE(render.waitForFinished(300000)) << "ebk render still running";
+    EXPECT_EQ(render.exitStatus(), QProcess::NormalExit) << render.readAllStandardError().toStdString();
+    EXPECT_LE(render.exitCode(), 1) << render.readAllStandardError().toStdString();
+    messages_.clear();
+  }
+}
+
+// Markup in a hint stays literal text in the tool tip; a refused link and a page fault quote album
+// text in the message box, which shows it as plain text too.
+TEST_F(HostileAlbumTest, AlbumTextStaysPlainInToolTipsAndMessageBoxes) {
+  album::AlbumContent content = MakeAlbum(4);
+  HostileAlbums()[0].make(content);
+  auto window = Start(WriteAlbum(content, "markup.ebk"));
+  window->show();
+  pageobjects::PageObject* marked = nullptr;
+  for (pageobjects::PageObject* object : window->PageObjects())
+    if (object->objectName() == QStringLiteral("Marked")) marked = object;
+  ASSERT_NE(marked, nullptr);
+  QHelpEvent rest(QEvent::ToolTip, QPoint(1, 1), marked->mapToGlobal(QPoint(1, 1)));
+  QApplication::sendEvent(marked, &rest);
+  EXPECT_EQ(ShownToolTip(), QString::fromStdString(kMarkup));
+
+  QTest::mouseClick(marked, Qt::LeftButton, {}, QPoint(1, 1));
+  RunPostedEvents();
+  ASSERT_FALSE(messages_.empty());
+  const QString refused = messages_.back().text;
+  EXPECT_TRUE(refused.contains(QString::fromStdString(kMarkup))) << refused.toStdString();
+  EXPECT_TRUE(opened_.empty());
+
+  const std::unique_ptr<QMessageBox> box = viewer::MakeMessageBox(viewer::MessageIcon::Warning, refused);
+  const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->textFormat(), Qt::PlainText);
+  EXPECT_EQ(text->text(), refused);
+  EXPECT_LT(box->sizeHint().width(), 2000) << "no picture of 4000 pixels in the box";
+}
+
+// A view holds what its memory budget allows: the objects that fit show, the one that does not
+// is reported with its record, and nothing after it is made.
+TEST_F(HostileAlbumTest, APageOverTheMemoryBudgetShowsWhatFitsAndReportsTheRest) {
+  for (size_t which : {size_t{5}, size_t{6}}) {
+    const HostileAlbum hostile = HostileAlbums()[which];
+    SCOPED_TRACE(hostile.name);
+    album::AlbumContent content = MakeAlbum(4);
+    hostile.make(content);
+    messages_.clear();
+    auto window = Start(WriteAlbum(content, std::string("budget-") + std::to_string(which) + ".ebk"));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("page 1, record")))
+        << messages_[0].text.toStdString();
+    EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("MB of memory")))
+        << messages_[0].text.toStdString();
+    int shown = 0;
+    for (const pageobjects::PageObject* object : window->PageObjects())
+      if (!object->isHidden()) ++shown;
+    EXPECT_LT(window->PageObjects().size(), 60u) << "the records after the refused one are not read";
+    if (which == 5) {
+      EXPECT_GT(shown, 1) << "the labels that fit show";
+    }
+    // The next view loads: the budget is the view's, and a new view starts afresh.
+    window->GoToPage(3);
+    EXPECT_EQ(window->CurrentPage(), 3);
+    EXPECT_EQ(messages_.size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace viewertest
