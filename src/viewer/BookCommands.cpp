@@ -18,6 +18,7 @@
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
 #include "viewer/MyPanel.h"
+#include "viewer/ReadingComforts.h"
 #include "viewer/SpeedButton.h"
 #include "viewer/StripInput.h"
 #include "viewer/TurnStage.h"
@@ -68,6 +69,8 @@ void TfrmMain::BuildCommands() {
   on(Timer1_, &QTimer::timeout, &TfrmMain::Timer1Timer);
   new StripInput(lblAuto_, [this] { RunGuarded([this] { lblAutoClick(); }); });
   new EventHook(this, QEvent::WindowActivate, [this](QEvent*) { RunGuarded([this] { FormActivate(); }); });
+  // Further keys, the wheel, the keys help, the closer look and the overview (all additions).
+  new ReadingComforts(*this);
 }
 
 // --- Navigation.

@@ -17,6 +17,7 @@
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
 #include "viewer/MyPanel.h"
+#include "viewer/ReadingComforts.h"
 #include "viewer/WindowMover.h"
 
 namespace viewer {
@@ -57,7 +58,10 @@ void TfrmMain::CreatePageObject(int page, bool left, const album::ObjectRecord& 
   const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(number);
   const std::optional<pageobjects::MadeObject> made = objectFactory_.Make(
       left ? LeftPagePanel_ : RightPagePanel_, record.typeName, bytes, TakenNames(), context);
-  if (made) PlaceOnPage(page, *made);
+  if (!made) return;
+  PlaceOnPage(page, *made);
+  if (auto* comforts = findChild<ReadingComforts*>(QString(), Qt::FindDirectChildrenOnly))
+    comforts->Watch(made->object, page, number - 1);
 }
 
 void TfrmMain::PlaceOnPage(int page, const pageobjects::MadeObject& made) {
