@@ -71,11 +71,17 @@ std::vector<uint8_t> AlbumPictures::Bytes(PictureRef picture) const {
   if (picture.record < 0 || picture.record >= static_cast<int>(block.records.size()) ||
       !IsPictureRecord(block.records[picture.record]))
     throw album::AlbumError(context, "no picture record");
+  // The record is read once; the picture is cut out of it where it lies rather than copied into
+  // the object and out again (a large photo is ten megabytes).
+  const std::vector<uint8_t> record = album::ReadObjectRecord(source_, block.records[picture.record]);
   album::TPageImage model;
-  album::ReadObjectStream(album::ReadObjectRecord(source_, block.records[picture.record]), model, {},
-                          context);
-  if (model.Picture.IsEmpty()) throw album::AlbumError(context, "the picture record holds no picture");
-  return model.Picture.Compressed();
+  album::SkippedPictures skipped;
+  album::SkimObjectStream(record, model, {}, context, skipped);
+  const auto data = skipped.find("Picture.Data");
+  if (model.Picture.IsEmpty() || data == skipped.end())
+    throw album::AlbumError(context, "the picture record holds no picture");
+  const auto begin = record.begin() + data->second.offset;
+  return std::vector<uint8_t>(begin, begin + data->second.size);
 }
 
 std::string AlbumPictures::FileName(PictureRef picture) const {

@@ -1,5 +1,6 @@
 #include "photoview/ThumbnailMaker.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "album/AlbumSource.h"
@@ -7,7 +8,10 @@
 namespace photoview {
 
 ThumbnailMaker::ThumbnailMaker(std::filesystem::path album, bookview::ScreenSize screen, QSize size)
-    : album_(std::move(album)), screen_(screen), size_(size), thread_([this] { Run(); }) {}
+    : album_(std::move(album)), screen_(screen), size_(size) {
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+  for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Run(); });
+}
 
 ThumbnailMaker::~ThumbnailMaker() {
   {
@@ -15,7 +19,7 @@ ThumbnailMaker::~ThumbnailMaker() {
     stopping_ = true;
   }
   wake_.notify_all();
-  thread_.join();
+  for (std::thread& thread : threads_) thread.join();
 }
 
 void ThumbnailMaker::Want(const std::vector<int>& views) {

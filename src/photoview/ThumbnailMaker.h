@@ -15,16 +15,17 @@
 
 namespace photoview {
 
-// Draws small pictures of the book's views on a thread of its own, with the view renderer and a
-// reading of the album file apart from the window's, so that the window never waits for them.
-// Only the views asked for are drawn, the latest wish first; each is drawn once.
+// Draws small pictures of the book's views on threads of their own (two, or one on a machine with
+// one core), each with its own view renderer and reading of the album file, apart from the
+// window's, so that the window never waits for them. Only the views asked for are drawn, the
+// latest wish first; each is drawn once.
 class ThumbnailMaker : public QObject {
   Q_OBJECT
 
  public:
   // `screen` is the desktop the views are laid out for; each picture fits in `size`.
   ThumbnailMaker(std::filesystem::path album, bookview::ScreenSize screen, QSize size);
-  // Waits for the picture being drawn, if any, and draws no more.
+  // Waits for the pictures being drawn, if any, and draws no more.
   ~ThumbnailMaker() override;
 
   // The views now in sight, in the order they should come; replaces the earlier wish.
@@ -48,7 +49,7 @@ class ThumbnailMaker : public QObject {
   std::deque<int> wanted_;
   std::set<int> made_;
   bool stopping_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace photoview
