@@ -146,6 +146,7 @@ void Overview::AskForViewsInSight() {
   // The row below comes next, so that scrolling on finds it ready.
   for (int view = (lastRow + 1) * columns; view < std::min(ViewCount(), (lastRow + 2) * columns); ++view)
     if (!pictures_.contains(view)) inSight.push_back(view);
+  asked_ = inSight;
   maker_->Want(inSight);
 }
 

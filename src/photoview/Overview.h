@@ -37,6 +37,8 @@ class Overview : public QWidget {
   int Chosen() const { return chosen_; }
   int Columns() const;
   bool HasPicture(int view) const { return pictures_.contains(view); }
+  // The views whose pictures were last asked for: those in sight and the row below, not yet drawn.
+  const std::vector<int>& ViewsAskedFor() const { return asked_; }
   // Where view `view` lies in the window.
   QRect CellRect(int view) const;
 
@@ -64,6 +66,7 @@ class Overview : public QWidget {
   int chosen_ = 0;
   int current_ = 0;
   std::map<int, QImage> pictures_;
+  std::vector<int> asked_;
   QScrollArea* scroll_ = nullptr;
   QWidget* grid_ = nullptr;
   std::unique_ptr<ThumbnailMaker> maker_;

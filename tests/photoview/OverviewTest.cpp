@@ -52,9 +52,13 @@ TEST_F(OverviewTest, DrawsTheViewsInSightAndNoOthers) {
   std::vector<int> firstRow(columns);
   std::iota(firstRow.begin(), firstRow.end(), 0);
   WaitForPictures(*overview, firstRow);
-  // The last view lies far below the window: nobody asked for its picture.
-  QTest::qWait(0);
-  EXPECT_FALSE(overview->HasPicture(30));
+  // Asked for: the rows in sight and the row below them, nothing further down.
+  const std::vector<int> asked = overview->ViewsAskedFor();
+  ASSERT_FALSE(asked.empty());
+  const int rowsInSight = 3;  // 500 pixels high, 182 a row
+  EXPECT_LT(asked.back(), (rowsInSight + 1) * columns);
+  WaitForPictures(*overview, asked);
+  EXPECT_FALSE(overview->HasPicture(30)) << "the last view lies far below the window";
 
   // Scrolled to the end (End chooses the last view and brings it into sight), it comes.
   QTest::keyClick(overview.get(), Qt::Key_End);
