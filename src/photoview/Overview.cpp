@@ -14,6 +14,7 @@ namespace {
 
 constexpr QSize kPictureSize(220, 150);
 constexpr int kCaptionHeight = 20;
+const QColor kGround(40, 40, 40);
 constexpr int kGap = 12;
 constexpr QSize kCellSize(kPictureSize.width() + kGap, kPictureSize.height() + kCaptionHeight + kGap);
 
@@ -35,7 +36,7 @@ class OverviewGrid : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(40, 40, 40));
+    painter.fillRect(event->rect(), kGround);
     for (int view = 0; view < overview_.ViewCount(); ++view) {
       const QRect cell = overview_.CellRect(view);
       if (!cell.intersects(event->rect())) continue;
@@ -82,6 +83,11 @@ Overview::Overview(std::filesystem::path album, int pageCount, int currentView, 
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setFocusPolicy(Qt::NoFocus);
+  // Below the last row the viewport shows the grid's own dark ground.
+  QPalette dark = scroll_->palette();
+  dark.setColor(QPalette::Window, kGround);
+  scroll_->viewport()->setPalette(dark);
+  scroll_->viewport()->setAutoFillBackground(true);
   grid_ = new OverviewGrid(*this);
   scroll_->setWidget(grid_);
   maker_ = std::make_unique<ThumbnailMaker>(std::move(album), screen, kPictureSize);

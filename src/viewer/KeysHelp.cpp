@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kLineHeight = 20;
 constexpr int kPadding = 14;
-constexpr int kKeysWidth = 190;
+constexpr int kKeysWidth = 240;
 constexpr int kChineseWidth = 130;
 constexpr int kEnglishWidth = 250;
 
@@ -72,10 +72,6 @@ bool KeysHelp::event(QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::ContextMenu:
       return true;  // kept from the book beneath
-    case QEvent::FocusOut:
-      // Help that has lost the keyboard (another window took it) could not be closed by a key.
-      close();
-      return QWidget::event(event);
     default:
       return QWidget::event(event);
   }

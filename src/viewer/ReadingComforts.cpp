@@ -123,6 +123,11 @@ void ReadingComforts::ShowOverBook(QWidget* window) {
     autoTurn->stop();
     connect(window, &QObject::destroyed, autoTurn, qOverload<>(&QTimer::start));
   }
+  // The keys go back to the book when the window closes, also where no window manager says so.
+  // (From the event loop: the closing window is still being taken apart when it says so.)
+  connect(
+      window, &QObject::destroyed, &window_, [book = &window_] { book->activateWindow(); },
+      Qt::QueuedConnection);
   window->show();
   window->activateWindow();
 }
