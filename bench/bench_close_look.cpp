@@ -163,7 +163,8 @@ void BenchOverview(const std::filesystem::path& folder, int runs) {
     firstRowCpu.push_back(CpuMs() - cpuStart);
     longestHold.push_back(held);
   }
-  std::printf("overview, 400 pages (201 views) on 1920 x 1080, %d views a row:\n", columns);
+  std::printf("overview, 400 pages (201 views, %.0f MB) on 1920 x 1080, %d views a row:\n",
+              std::filesystem::file_size(file) / 1e6, columns);
   std::printf("  first row drawn         median %7.1f ms  best %7.1f ms  processor %7.1f ms  (goal 300 ms)\n",
               Median(firstRow), *std::min_element(firstRow.begin(), firstRow.end()), Median(firstRowCpu));
   std::printf("  longest event-loop hold median %7.1f ms  (timer every 5 ms)\n", Median(longestHold));
