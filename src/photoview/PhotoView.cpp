@@ -80,8 +80,23 @@ void PhotoView::ShowPicture(PictureRef picture) {
   try {
     Load(picture);
   } catch (const std::exception& e) {
+    ShowUnreadable(picture);
     Report(QString::fromStdString(e.what()));
   }
+}
+
+// A damaged picture takes its place in the row with a note instead of its pixels, so that the
+// arrows lead past it to the pictures after it.
+void PhotoView::ShowUnreadable(PictureRef picture) {
+  fullDecode_ = {};
+  ++picturesShown_;
+  picture_ = picture;
+  bytes_.reset();
+  pixels_.reset();
+  image_ = QImage();
+  pictureSize_ = QSize();
+  zoom_ = ZoomPan();
+  update();
 }
 
 void PhotoView::ShowNext() {
@@ -96,6 +111,10 @@ void PhotoView::SaveOriginal() {
   const QString folder = ChooseFolder(this, LastSaveFolder());
   if (folder.isEmpty()) return;
   RememberSaveFolder(folder);
+  if (bytes_ == nullptr) {
+    Report(QStringLiteral("这张图片无法读取，没有保存 (this picture cannot be read; nothing was saved)"));
+    return;
+  }
   try {
     SaveUnderFreeName(folder, QString::fromStdString(pictures_->FileName(picture_)), *bytes_);
   } catch (const std::exception& e) {
@@ -140,7 +159,13 @@ void PhotoView::DecodeMoreWhenNeeded() {
 void PhotoView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
-  if (image_.isNull()) return;
+  if (image_.isNull()) {
+    painter.setPen(QColor(230, 230, 230));
+    painter.drawText(
+        rect(), Qt::AlignCenter,
+        QStringLiteral("第 %1 页的图片无法显示\n(The picture cannot be shown)").arg(picture_.page));
+    return;
+  }
   const QRectF shown(zoom_.Left(), zoom_.Top(), zoom_.ShownWidth(), zoom_.ShownHeight());
   // Only the part in sight is scaled: at a high zoom the picture is many times the window.
   const QRectF visible = shown.intersected(QRectF(rect()));

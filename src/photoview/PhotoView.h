@@ -65,6 +65,7 @@ class PhotoView : public QWidget {
 
  private:
   void Load(PictureRef picture);
+  void ShowUnreadable(PictureRef picture);
   void SetPixels(std::shared_ptr<const gfx::Bitmap> pixels);
   void ZoomAt(double factor, QPointF at);
   void SetZoomAt(double zoom, QPointF at);

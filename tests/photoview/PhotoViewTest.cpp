@@ -20,9 +20,13 @@ class PhotoViewTest : public ::testing::Test {
     TestDirectory();
     large_ = GradientJpeg(3000, 2000, 50);
     small_ = GradientJpeg(300, 200, 150);
-    album::AlbumContent content = BookOfPages(6);
+    album::AlbumContent content = BookOfPages(7);
     content.pages[1].records = {Picture("Large", large_)};
     content.pages[3].records = {Label("L"), Picture("Small", small_)};
+    // Its frame header is whole, its data cut short: it is one of the album's pictures, unreadable.
+    std::vector<uint8_t> cut = GradientJpeg(200, 100);
+    cut.resize(cut.size() / 2);
+    content.pages[4].records = {Picture("Damaged", cut)};
     pictures_ = std::make_shared<const photoview::AlbumPictures>(Write(content, "Holiday.ebk"));
   }
   void TearDown() override { photoview::SetFolderChooser({}); }
@@ -100,11 +104,23 @@ TEST_F(PhotoViewTest, ArrowsGoThroughTheAlbumsPicturesAcrossPages) {
   EXPECT_EQ(view->Picture(), (PictureRef{3, 1})) << "past the pages without pictures and the label";
   EXPECT_EQ(view->PictureSize(), QSize(300, 200));
   EXPECT_DOUBLE_EQ(view->Placement().Zoom(), 1.0) << "a small picture is not enlarged";
+  EXPECT_TRUE(errors_.empty());
+  // A damaged picture is reported and shown as such; the arrows go on past it.
   QTest::keyClick(view.get(), Qt::Key_Right);
-  EXPECT_EQ(view->Picture(), (PictureRef{3, 1})) << "the last picture stays";
+  EXPECT_EQ(view->Picture(), (PictureRef{4, 0}));
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_TRUE(view->DecodedSize().isEmpty());
+  photoview::SetFolderChooser(
+      [](QWidget*, const QString&) { return QString::fromStdString(TestDirectory().string()); });
+  QTest::keySequence(view.get(), QKeySequence::Save);  // nothing to save, said so
+  EXPECT_EQ(errors_.size(), 2u);
+  QTest::keyClick(view.get(), Qt::Key_Right);
+  EXPECT_EQ(view->Picture(), (PictureRef{4, 0})) << "the last picture stays";
+  QTest::keyClick(view.get(), Qt::Key_Left);
+  EXPECT_EQ(view->Picture(), (PictureRef{3, 1}));
+  EXPECT_EQ(view->DecodedSize(), QSize(300, 200));
   QTest::keyClick(view.get(), Qt::Key_Left);
   EXPECT_EQ(view->Picture(), (PictureRef{1, 0}));
-  EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(PhotoViewTest, SavesTheStoredBytesUnderAFreeNameInTheFolderChosenLast) {
