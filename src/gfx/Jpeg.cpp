@@ -1,4 +1,5 @@
 #include "gfx/Jpeg.h"
+#include "gfx/JpegScaled.h"
 
 #include <turbojpeg.h>
 
@@ -39,6 +40,16 @@ JpegSize ReadHeader(const Handle& handle, std::span<const uint8_t> data) {
   return size;
 }
 
+// Decodes into a bitmap of `size`, which is the picture's own size or one of the decoder's scales of it.
+Bitmap DecodeAt(const Handle& handle, std::span<const uint8_t> data, JpegSize size) {
+  Bitmap bitmap(size.width, size.height);
+  const int pitch = size.width * static_cast<int>(sizeof(Pixel));
+  if (tjDecompress2(handle.get(), data.data(), data.size(), reinterpret_cast<unsigned char*>(bitmap.Data()),
+                    size.width, pitch, size.height, TJPF_BGRX, kDecodeFlags) != 0)
+    Fail(handle, "data");
+  return bitmap;
+}
+
 }  // namespace
 
 void CheckJpegSize(JpegSize size) {
@@ -56,12 +67,24 @@ JpegSize ReadJpegSize(std::span<const uint8_t> data) {
 Bitmap DecodeJpeg(std::span<const uint8_t> data) {
   const Handle handle = MakeHandle(tjInitDecompress());
   const JpegSize size = ReadHeader(handle, data);
-  Bitmap bitmap(size.width, size.height);
-  const int pitch = size.width * static_cast<int>(sizeof(Pixel));
-  if (tjDecompress2(handle.get(), data.data(), data.size(), reinterpret_cast<unsigned char*>(bitmap.Data()),
-                    size.width, pitch, size.height, TJPF_BGRX, kDecodeFlags) != 0)
-    Fail(handle, "data");
-  return bitmap;
+  return DecodeAt(handle, data, size);
+}
+
+Bitmap DecodeJpegAtLeast(std::span<const uint8_t> data, int width, int height) {
+  const Handle handle = MakeHandle(tjInitDecompress());
+  const JpegSize size = ReadHeader(handle, data);
+  int count = 0;
+  const tjscalingfactor* factors = tjGetScalingFactors(&count);
+  JpegSize best = size;
+  for (int i = 0; factors != nullptr && i < count; ++i) {
+    const JpegSize scaled{TJSCALED(size.width, factors[i]), TJSCALED(size.height, factors[i])};
+    // Only scales that shrink: the decoder can also enlarge, which would cost without gaining.
+    if (scaled.width > size.width || scaled.height > size.height) continue;
+    if (scaled.width < width || scaled.height < height) continue;
+    if (static_cast<int64_t>(scaled.width) * scaled.height < static_cast<int64_t>(best.width) * best.height)
+      best = scaled;
+  }
+  return DecodeAt(handle, data, best);
 }
 
 std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {

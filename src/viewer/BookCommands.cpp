@@ -19,6 +19,7 @@
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
 #include "viewer/MyPanel.h"
+#include "viewer/ReadingComforts.h"
 #include "viewer/SpeedButton.h"
 #include "viewer/StripInput.h"
 #include "viewer/TurnStage.h"
@@ -79,6 +80,8 @@ void TfrmMain::BuildCommands() {
   // The first activation may switch automatic turning on, which turns a spread at once: Qt is then
   // still telling its windows which one is active.
   new EventHook(this, QEvent::WindowActivate, [this](QEvent*) { PostCommand(&TfrmMain::FormActivate); });
+  // Further keys, the wheel, the keys help, the closer look and the overview (all additions).
+  new ReadingComforts(*this);
 }
 
 void TfrmMain::PostCommand(void (TfrmMain::*handler)()) {

@@ -18,6 +18,7 @@
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
 #include "viewer/MyPanel.h"
+#include "viewer/ReadingComforts.h"
 #include "viewer/WindowMover.h"
 
 namespace viewer {
@@ -61,7 +62,11 @@ void TfrmMain::CreatePageObject(int page, bool left, const album::ObjectRecord& 
   objectFactory_.OnRead = [this, page, context](const pageobjects::MadeObject& made) {
     PlaceOnPage(page, made, context);
   };
-  objectFactory_.Make(left ? LeftPagePanel_ : RightPagePanel_, record.typeName, bytes, TakenNames(), context);
+  const std::optional<pageobjects::MadeObject> made = objectFactory_.Make(
+      left ? LeftPagePanel_ : RightPagePanel_, record.typeName, bytes, TakenNames(), context);
+  if (!made) return;
+  if (auto* comforts = findChild<ReadingComforts*>(QString(), Qt::FindDirectChildrenOnly))
+    comforts->Watch(made->object, page, number - 1);
 }
 
 void TfrmMain::PlaceOnPage(int page, const pageobjects::MadeObject& made, const std::string& context) {

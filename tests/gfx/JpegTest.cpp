@@ -6,6 +6,7 @@
 
 #include "gfx/Jpeg.h"
 #include "gfx/JpegPicture.h"
+#include "gfx/JpegScaled.h"
 
 namespace {
 
@@ -85,6 +86,35 @@ TEST(Jpeg, RefusesPicturesOverTheLimitBeforeDecoding) {
   EXPECT_EQ(gfx::ReadJpegSize(jpeg), (gfx::JpegSize{10000, 10000}));
   ForgeSize(jpeg, 10001, 10000);
   EXPECT_THROW(gfx::ReadJpegSize(jpeg), gfx::JpegError);
+}
+
+// The decoder's scales run in eighths: the smallest that still covers the asked size is taken.
+TEST(Jpeg, DecodesAtTheSmallestScaleThatCoversTheAskedSize) {
+  Bitmap gradient(800, 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      gradient.Set(x, y,
+                   MakePixel(static_cast<uint8_t>(x * 255 / 800), static_cast<uint8_t>(y * 255 / 600), 128));
+  const std::vector<uint8_t> jpeg = gfx::EncodeJpeg(gradient, 90);
+  struct Case {
+    int askWidth, askHeight, width, height;
+  };
+  for (const Case& c : {Case{100, 75, 100, 75}, Case{101, 10, 200, 150}, Case{10, 151, 300, 225},
+                        Case{799, 1, 800, 600}, Case{1600, 1200, 800, 600}, Case{0, 0, 100, 75}}) {
+    const Bitmap decoded = gfx::DecodeJpegAtLeast(jpeg, c.askWidth, c.askHeight);
+    EXPECT_EQ(decoded.Width(), c.width) << c.askWidth << " x " << c.askHeight;
+    EXPECT_EQ(decoded.Height(), c.height) << c.askWidth << " x " << c.askHeight;
+  }
+  // A scaled decode shows the same picture, only smaller.
+  const Bitmap quarter = gfx::DecodeJpegAtLeast(jpeg, 200, 150);
+  const Bitmap whole = gfx::DecodeJpeg(jpeg);
+  for (const auto& [x, y] : {std::pair{10, 10}, std::pair{100, 70}, std::pair{190, 140}}) {
+    const gfx::Pixel p = quarter.At(x, y), q = whole.At(4 * x + 2, 4 * y + 2);
+    for (const int channel : {0, 8, 16})
+      EXPECT_NEAR(int((p >> channel) & 0xFF), int((q >> channel) & 0xFF), 12) << x << ", " << y;
+  }
+  EXPECT_THROW(gfx::DecodeJpegAtLeast(std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 300), 10, 10),
+               gfx::JpegError);
 }
 
 TEST(JpegPicture, GivesItsSizeWithoutDecoding) {

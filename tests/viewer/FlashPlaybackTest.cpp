@@ -146,7 +146,8 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   {
     SCOPED_TRACE("keys do not reach the movie");
     input->setFocus();
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Left}) QTest::keyClick(input, key);
+    // (Space and the arrows are the book's own keys now and turn it, as PgDn does below.)
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Return}) QTest::keyClick(input, key);
   }
   // Everything sent so far has had its time to arrive.
   QTest::qWait(300);

@@ -128,7 +128,8 @@ TEST_F(ContextMenuTest, StructureTextsAndCheckMarks) {
       << "no music: no mute item";
   EXPECT_EQ(Items(menu.N15->menu()),
             (std::vector<std::string>{"封面", "封底", "-", "前一页\tPgUp", "后一页\tPgDn", "第一页\tHome",
-                                      "最后一页\tEnd"}));
+                                      "最后一页\tEnd", "-", "全部页面\tG"}))
+      << "the overview comes last, after a line of its own";
   const std::vector<std::pair<QAction*, QKeySequence>> keys = {{menu.N13, QKeySequence(Qt::Key_F5)},
                                                                {menu.mnuPre, QKeySequence(Qt::Key_PageUp)},
                                                                {menu.mnuNext, QKeySequence(Qt::Key_PageDown)},
