@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -160,6 +161,7 @@ void Settle(int ms) {
 
 int main(int argc, char** argv) {
   const bool shortRun = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("EBKVIEW_FLASH_WITHOUT_SANDBOX", "1", 0);  // our own movie, on a machine that may run it as root
@@ -240,5 +242,8 @@ int main(int argc, char** argv) {
       "+%.0f MiB playing, +%.0f MiB after leaving (visit %d)\n",
       (firstWith - without.treeRss) / 1024.0, (firstAfter - without.treeRss) / 1024.0,
       (lastWith - without.treeRss) / 1024.0, (lastAfter - without.treeRss) / 1024.0, visits);
+  // The engine's pages go as the viewer's do: when the application is about to quit.
+  QTimer::singleShot(0, &app, &QCoreApplication::quit);
+  QApplication::exec();
   return allPlayed ? 0 : 1;
 }
