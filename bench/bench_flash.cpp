@@ -2,19 +2,25 @@
 // show, and the memory of the viewer (its own process and the web engine's processes) before and
 // after. The window is the real book window, offscreen, showing a movie made by our own writer.
 //
-//   bench_flash           three loads of the Flash page (the first starts the engine)
-//   bench_flash --short   one load (for test.sh)
+//   bench_flash           twenty visits of the Flash page (the first right after the window shows,
+//                         when the engine has only just been told to start)
+//   bench_flash --short   two visits (for test.sh)
 //
-// Expected on the development machine (2 cores): a first frame 3 to 10 s after the first load
-// (the engine starts and compiles the emulator's WebAssembly module), and a few hundred MiB more
-// with a Flash page than without. Built without the web engine it reports the stand-in only.
+// Goals at 1366 x 768 on the development machine (2 cores): the movie's first frame on screen
+// within 3 s of the first visit and within 1 s of later ones (the engine and the emulator stay
+// warm between visits), at most 300 MiB more than the book without Flash while it plays, within
+// 50 MiB of that after leaving, and flat over the visits. Built without the web engine it reports
+// the stand-in only.
 
 #include <dirent.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +36,7 @@
 #include "pageobjects/PageFlash.h"
 #include "players/CoolFlash.h"
 #include "players/FlashEngine.h"
+#include "players/FlashRendering.h"
 #include "support/BookAlbums.h"
 #include "swf/MovingShapes.h"
 #include "viewer/MainWindow.h"
@@ -118,6 +125,23 @@ void Print(const char* what, const Memory& m) {
               what, m.ownRss / 1024.0, m.processes, m.treeRss / 1024.0, m.treePss / 1024.0);
 }
 
+// Whether the picture shows the bench movie's stage (its dark blue) and its red square.
+bool ShowsMovie(const QImage& image) {
+  int stage = 0, red = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) {
+      const QColor c = image.pixelColor(x, y);
+      const auto near = [&](swf::Rgb rgb) {
+        return std::abs(c.red() - rgb.r) <= 12 && std::abs(c.green() - rgb.g) <= 12 &&
+               std::abs(c.blue() - rgb.b) <= 12;
+      };
+      stage += near(swf::kDemoBackground);
+      red += near(swf::kDemoRed);
+    }
+  const int samples = (image.width() / 2) * (image.height() / 2);
+  return samples > 0 && stage > samples / 4 && red > samples / 40;
+}
+
 // Lets the pages settle: posted work, deferred deletes, the engine's reports.
 void Settle(int ms) {
   QTest::qWait(ms);
@@ -127,10 +151,13 @@ void Settle(int ms) {
 
 int main(int argc, char** argv) {
   const bool shortRun = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("EBKVIEW_FLASH_WITHOUT_SANDBOX", "1", 0);  // our own movie, on a machine that may run it as root
   players::PrepareFlashEngine();
   QApplication app(argc, argv);
+  players::ChooseFlashRendering();
 
   viewer::ViewerOptions options;
   options.arguments = {QString::fromStdString(WriteBenchAlbum().string())};
@@ -145,10 +172,15 @@ int main(int argc, char** argv) {
     std::printf("built without the web engine: Flash objects show their stand-in\n");
     return 0;
   }
+  // As the viewer does once its window is up for an album with movies; the first visit follows at
+  // once, so it pays for whatever of the engine's start is left.
+  if (window.AlbumHoldsFlash()) players::WarmFlashPlayer();
 
-  const int loads = shortRun ? 1 : 3;
+  const int visits = shortRun ? 2 : 20;
   bool allPlayed = true;
-  for (int load = 0; load < loads; ++load) {
+  std::vector<double> later;
+  long firstWith = 0, firstAfter = 0, lastWith = 0, lastAfter = 0;
+  for (int visit = 0; visit < visits; ++visit) {
     QElapsedTimer clock;
     clock.start();
     window.GoToPage(kFlashPage);
@@ -164,20 +196,44 @@ int main(int argc, char** argv) {
     [[maybe_unused]] const bool started = QTest::qWaitFor(
         [&] { return flash->Flash()->State() != players::TShockwaveFlash::PlayerState::Starting; },
         kStartLimitMs);
-    const double firstFrame = clock.nsecsElapsed() / 1e6;
-    const bool playing = flash->Flash()->State() == players::TShockwaveFlash::PlayerState::Playing;
-    allPlayed = allPlayed && playing;
-    std::printf("load %d: page loaded in %.0f ms, first frame after %.0f ms%s\n", load + 1, loaded,
-                firstFrame, playing ? "" : " (the movie did NOT play)");
+    const double playing = clock.nsecsElapsed() / 1e6;
+    // The movie's own colours in the window's picture of the object: the first frame on screen.
+    [[maybe_unused]] const bool shown =
+        QTest::qWaitFor([&] { return ShowsMovie(flash->grab().toImage()); }, kStartLimitMs);
+    const double onScreen = clock.nsecsElapsed() / 1e6;
+    const bool played = flash->Flash()->State() == players::TShockwaveFlash::PlayerState::Playing && shown;
+    allPlayed = allPlayed && played;
+    if (visit > 0) later.push_back(onScreen);
+    if (visit == 0 || visit == visits - 1 || !shortRun)
+      std::printf(
+          "visit %2d: page loaded in %4.0f ms, playing after %5.0f ms, first frame on screen after %5.0f "
+          "ms%s\n",
+          visit + 1, loaded, playing, onScreen, played ? "" : " (the movie did NOT play)");
     Settle(1000);
     const Memory with = Measure();
-    Print("book with the Flash page:", with);
-    std::printf("%-28s own RSS x%.2f, whole RSS x%.2f (+%.0f MiB), whole PSS +%.0f MiB\n",
-                "ratio:", double(with.ownRss) / without.ownRss, double(with.treeRss) / without.treeRss,
-                (with.treeRss - without.treeRss) / 1024.0, (with.treePss - without.treePss) / 1024.0);
     window.GoToPage(1);
     Settle(1500);
-    Print("back on a page without Flash:", Measure());
+    const Memory after = Measure();
+    if (visit == 0) {
+      firstWith = with.treeRss;
+      firstAfter = after.treeRss;
+      Print("book with the Flash page:", with);
+      Print("back on a page without Flash:", after);
+    }
+    lastWith = with.treeRss;
+    lastAfter = after.treeRss;
   }
+  std::sort(later.begin(), later.end());
+  if (!later.empty())
+    std::printf("later visits (%zu): first frame on screen after %.0f ms (median), %.0f ms (slowest)\n",
+                later.size(), later[later.size() / 2], later.back());
+  std::printf(
+      "whole RSS over no Flash: +%.0f MiB playing, +%.0f MiB after leaving (first visit); "
+      "+%.0f MiB playing, +%.0f MiB after leaving (visit %d)\n",
+      (firstWith - without.treeRss) / 1024.0, (firstAfter - without.treeRss) / 1024.0,
+      (lastWith - without.treeRss) / 1024.0, (lastAfter - without.treeRss) / 1024.0, visits);
+  // The engine's pages go as the viewer's do: when the application is about to quit.
+  QTimer::singleShot(0, &app, &QCoreApplication::quit);
+  QApplication::exec();
   return allPlayed ? 0 : 1;
 }

@@ -52,6 +52,17 @@ bool TCoolFlash::FilterPlayerInput(QObject* watched, QEvent* event) {
       leftHeld_ = false;
       return false;  // moves reach the movie
     }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+      // A finger or a pen is a mouse here: kept from the movie and left unaccepted, so that the
+      // toolkit makes the mouse events of it that come through above.
+      event->ignore();
+      return true;
     case QEvent::ContextMenu:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

@@ -18,6 +18,8 @@ namespace players {
 //    way;
 //  - the right button reaches neither the movie nor anything else: no menu opens;
 //  - keys never reach the movie (the window's shortcuts still work);
+//  - touch and pen input is the mouse's: it reaches the movie only as the mouse events the
+//    toolkit makes of it, under the rules above;
 //  - with Strecth on, a resize of the visible control hides it, shows it again and gives it the
 //    keyboard focus.
 class TCoolFlash : public TShockwaveFlash {

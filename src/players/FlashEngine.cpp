@@ -1,7 +1,14 @@
 #include "players/FlashEngine.h"
 
+#include <unistd.h>
+
+#include <QtGlobal>
+
+#include "players/FlashPlayerFiles.h"
+
 #ifdef EBK_HAVE_WEBENGINE
 #include "players/flashweb/FlashProfile.h"
+#include "players/flashweb/FlashViewPool.h"
 #endif
 
 namespace players {
@@ -18,6 +25,22 @@ bool FlashEngineBuiltIn() {
 #else
   return false;
 #endif
+}
+
+bool RootMayPlayWithoutSandbox() {
+  return qEnvironmentVariableIntValue("EBKVIEW_FLASH_WITHOUT_SANDBOX") == 1;
+}
+
+void WarmFlashPlayer() {
+#ifdef EBK_HAVE_WEBENGINE
+  if (FlashUnavailableReason().isEmpty()) flashweb::WarmFlashViews();
+#endif
+}
+
+QString FlashUnavailableReason() {
+  if (!FlashEngineBuiltIn() || FlashPlayerFolder().empty()) return QStringLiteral("No Flash player");
+  if (geteuid() == 0 && !RootMayPlayWithoutSandbox()) return QStringLiteral("Not played as root");
+  return {};
 }
 
 }  // namespace players

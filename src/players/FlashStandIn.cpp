@@ -16,9 +16,14 @@ void FlashStandIn::SetMovieName(QString name) {
   update();
 }
 
+void FlashStandIn::SetReason(QString reason) {
+  reason_ = std::move(reason);
+  update();
+}
+
 void FlashStandIn::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  bookview::PaintMovieStandIn(painter, rect(), movieName_);
+  bookview::PaintMovieStandIn(painter, rect(), reason_.isEmpty() ? movieName_ : movieName_ + u'\n' + reason_);
 }
 
 }  // namespace players

@@ -7,7 +7,8 @@ namespace players {
 
 // What a Flash object shows while its movie is not playing (no player, the player still
 // starting, or a movie that failed): a framed panel with a film glyph and the movie's name.
-// It takes no input; events go to whatever lies beneath it.
+// Where no movie can play, a short reason stands under the name. It takes no input; events go to whatever
+// lies beneath it.
 class FlashStandIn : public QWidget {
   Q_OBJECT
 
@@ -16,12 +17,16 @@ class FlashStandIn : public QWidget {
 
   const QString& MovieName() const { return movieName_; }
   void SetMovieName(QString name);
+  // A short line under the name saying why no movie plays here; empty while one may yet play.
+  const QString& Reason() const { return reason_; }
+  void SetReason(QString reason);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString movieName_;
+  QString reason_;
 };
 
 }  // namespace players

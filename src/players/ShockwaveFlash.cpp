@@ -10,6 +10,7 @@
 
 #ifdef EBK_HAVE_WEBENGINE
 #include "players/flashweb/FlashView.h"
+#include "players/flashweb/FlashViewPool.h"
 #endif
 
 namespace players {
@@ -60,10 +61,15 @@ const QString& TShockwaveFlash::StoredMovieName() const {
   return standIn_->MovieName();
 }
 
+const QString& TShockwaveFlash::StandInReason() const {
+  return standIn_->Reason();
+}
+
 void TShockwaveFlash::SetMovie(const std::string& path) {
   StopPlayer();
   movie_ = path;
   if (!FileLooksLikeFlashMovie(path)) {
+    standIn_->SetReason(QStringLiteral("Not a Flash movie"));
     SetState(PlayerState::Failed);
     return;
   }
@@ -71,16 +77,19 @@ void TShockwaveFlash::SetMovie(const std::string& path) {
 }
 
 void TShockwaveFlash::StartPlayer() {
-#ifdef EBK_HAVE_WEBENGINE
-  if (FlashPlayerFolder().empty()) {
+  if (const QString unavailable = FlashUnavailableReason(); !unavailable.isEmpty()) {
+    standIn_->SetReason(unavailable);
     SetState(PlayerState::StandIn);
     return;
   }
-  auto* view = new flashweb::FlashView(flashweb::MovieEntry{movie_, loop_, quality_}, this, this);
+#ifdef EBK_HAVE_WEBENGINE
+  standIn_->SetReason({});
+  flashweb::FlashView* view = flashweb::TakeFlashView(this);
   view_ = view;
   view->setGeometry(rect());
   view->show();
   standIn_->raise();  // the stand-in covers the view until the first frame is drawn
+  standIn_->show();
   setFocusProxy(view);
   connect(view, &flashweb::FlashView::Playing, this, [this] {
     standIn_->hide();
@@ -88,9 +97,11 @@ void TShockwaveFlash::StartPlayer() {
   });
   connect(view, &flashweb::FlashView::Failed, this, [this] {
     StopPlayer();
+    standIn_->SetReason(QStringLiteral("The movie cannot be played"));
     SetState(PlayerState::Failed);
   });
   SetState(PlayerState::Starting);
+  view->Play(flashweb::MovieEntry{movie_, loop_, quality_}, this);
 #else
   SetState(PlayerState::StandIn);
 #endif
@@ -99,11 +110,14 @@ void TShockwaveFlash::StartPlayer() {
 void TShockwaveFlash::StopPlayer() {
   if (view_ == nullptr) return;
   setFocusProxy(nullptr);
-  // Later, not now: the view may be in the middle of reporting its failure.
-  view_->hide();
-  view_->deleteLater();
-  view_ = nullptr;
   standIn_->show();
+#ifdef EBK_HAVE_WEBENGINE
+  auto* view = static_cast<flashweb::FlashView*>(view_);
+  view_ = nullptr;
+  view->disconnect(this);
+  // The view goes back to the pool for the next movie; it may be in the middle of reporting.
+  flashweb::ReturnFlashView(view);
+#endif
 }
 
 void TShockwaveFlash::SetState(PlayerState state) {

@@ -40,6 +40,7 @@ std::vector<uint8_t> MakeMovingShapesMovie(const MovingShapesPlan& plan) {
       else
         writer.Move(depth, at, turn);
     }
+    if (frame == 0 && !plan.firstFrameActions.empty()) writer.DoAction(plan.firstFrameActions);
     writer.ShowFrame();
   }
   return writer.Finish();

@@ -22,6 +22,8 @@ struct MovingShapesPlan {
   int frames = 24;  // one run; the player repeats it
   Rgb background;
   std::vector<MovingShape> shapes;  // the first lies lowest
+  // Actions run by the first frame (ActionWriter::Finish); none when empty.
+  std::vector<uint8_t> firstFrameActions;
 };
 
 std::vector<uint8_t> MakeMovingShapesMovie(const MovingShapesPlan& plan);

@@ -19,6 +19,7 @@ enum TagCode : uint16_t {
   kShowFrame = 1,
   kDefineShape = 2,
   kSetBackgroundColor = 9,
+  kDoAction = 12,
   kPlaceObject2 = 26,
 };
 
@@ -181,6 +182,10 @@ void SwfWriter::Place(uint16_t shape, uint16_t depth, Point at, double degrees) 
 
 void SwfWriter::Move(uint16_t depth, Point at, double degrees) {
   PlaceObject(kPlaceMove | kPlaceHasMatrix, depth, 0, at, degrees);
+}
+
+void SwfWriter::DoAction(std::span<const uint8_t> actions) {
+  Tag(kDoAction, actions);
 }
 
 void SwfWriter::ShowFrame() {

@@ -16,9 +16,9 @@ struct Point {
 };
 
 // Writes an uncompressed Flash movie ("FWS"): the stage size and frame rate in the header, then
-// tags. Shapes are filled polygons; frames place and move them by depth. This is the small part
-// of the public file format that a title or a decoration needs, and no more: no actions, no
-// sounds, no bitmaps. Pixel values become twips (1/20 pixel) here.
+// tags. Shapes are filled polygons; frames place and move them by depth, and may carry actions
+// (swf/Actions.h). This is the small part of the public file format that a title or a decoration
+// needs, and no more: no sounds, no bitmaps. Pixel values become twips (1/20 pixel) here.
 class SwfWriter {
  public:
   SwfWriter(int width, int height, int framesPerSecond, uint8_t version = 6);
@@ -31,6 +31,8 @@ class SwfWriter {
   void Place(uint16_t shape, uint16_t depth, Point at, double degrees = 0);
   // Moves and turns what lies at `depth`.
   void Move(uint16_t depth, Point at, double degrees = 0);
+  // Actions (from ActionWriter::Finish) that run when the current frame shows.
+  void DoAction(std::span<const uint8_t> actions);
   void ShowFrame();
   // The whole file: the End tag is added, the header gets the length and the frame count.
   std::vector<uint8_t> Finish();

@@ -67,6 +67,8 @@ class TfrmMain : public QWidget {
 
   // True once the album's block index and header block were read at start.
   bool StartedWithAlbum() const { return startedWithAlbum_; }
+  // Whether a page of the album holds a Flash movie (damaged pages are skipped).
+  bool AlbumHoldsFlash() const;
   // True once another program asked the viewer to end (a signal or "ebkview --close").
   bool CloseRequested() const { return closeRequested_; }
   const std::filesystem::path& AlbumPath() const { return albumPath_; }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "album/ObjectType.h"
+#include "album/PageBlock.h"
 #include "book/BookLayout.h"
 #include "book/PageBackground.h"
 #include "book/PageCaption.h"
@@ -40,6 +42,19 @@ void TfrmMain::LoadPage(int page, bool left) {
   for (size_t i = 0; i < block.records.size(); ++i)
     CreatePageObject(page, left, block.records[i], static_cast<int>(i) + 1);
   CurrentPage_ = page;
+}
+
+bool TfrmMain::AlbumHoldsFlash() const {
+  if (!AlbumStream_) return false;
+  for (int page = 0; page < PageCount_; ++page) {
+    try {
+      for (const album::ObjectRecord& record : album::ReadPageBlock(*AlbumStream_, BlockList_, page).records)
+        if (album::ObjectTypeFromName(record.typeName) == album::TObjectType::otFlash) return true;
+    } catch (const std::exception&) {
+      // A damaged page is reported when it is shown.
+    }
+  }
+  return false;
 }
 
 void TfrmMain::LayoutPages() {

@@ -3,10 +3,12 @@
 // viewer running for this user to close.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstring>
 #include <iostream>
 
 #include "players/FlashEngine.h"
+#include "players/FlashRendering.h"
 #include "viewer/CloseRequest.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   players::PrepareFlashEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(viewer::kAppTitle);
+  players::ChooseFlashRendering();  // before the first window
 
   viewer::ViewerOptions options;
   options.arguments = QApplication::arguments().mid(1);
@@ -45,5 +48,7 @@ int main(int argc, char** argv) {
   // A window manager activates a new window by itself; where none runs (a bare X server, a kiosk)
   // the book would never hear its first activation, and the keys would go nowhere.
   frmMain.activateWindow();
+  // The movie player takes seconds to start: it starts in the background now, not on its page.
+  if (frmMain.AlbumHoldsFlash()) QTimer::singleShot(0, [] { players::WarmFlashPlayer(); });
   return QApplication::exec();
 }

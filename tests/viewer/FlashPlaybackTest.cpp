@@ -1,8 +1,11 @@
 // A Flash movie made by our own writer plays in the book, and the movie sees the mouse's moves
 // but not its presses, the right button or the keys. The engine takes seconds to start and to
 // compile the emulator, so one window serves every check.
+#include <signal.h>
+
 #include <QApplication>
 #include <QMenu>
+#include <QTabletEvent>
 #include <QTest>
 
 #include "FlashFixture.h"
@@ -18,6 +21,8 @@
 #ifdef EBK_HAVE_WEBENGINE
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include "players/flashweb/FlashViewPool.h"
 #endif
 
 namespace viewertest {
@@ -26,34 +31,6 @@ namespace {
 #ifdef EBK_HAVE_WEBENGINE
 
 using PlayerState = players::TShockwaveFlash::PlayerState;
-
-// The engine's first start, then the emulator's compile, on a busy machine.
-constexpr int kStartLimitMs = 120000;
-
-// Pixels of the picture within `tolerance` of the colour, per channel.
-int CountNear(const QImage& image, swf::Rgb colour, int tolerance = 12) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (std::abs(c.red() - colour.r) <= tolerance && std::abs(c.green() - colour.g) <= tolerance &&
-          std::abs(c.blue() - colour.b) <= tolerance)
-        ++count;
-    }
-  return count;
-}
-
-// Runs a script in the page and waits for its value.
-QVariant Evaluate(QWebEngineView* view, const QString& script) {
-  QVariant result;
-  bool done = false;
-  view->page()->runJavaScript(script, [&](const QVariant& value) {
-    result = value;
-    done = true;
-  });
-  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 60000)) << script.toStdString();
-  return result;
-}
 
 // How many events of each kind the page has seen since the counters were set up.
 int PageEvents(QWebEngineView* view, const char* type) {
@@ -64,6 +41,7 @@ class FlashPlaybackTest : public ViewerTest {};
 
 TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   ASSERT_FALSE(players::FlashPlayerFolder().empty()) << "no Flash player files: run scripts/install-deps.sh";
+  players::flashweb::DropIdleFlashViews();  // the views kept from other tests
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;  // the book stays on the movie's page
   for (const auto& r : FlashRecords("Movie", {u"C:\\movies\\shapes.swf"},
@@ -75,7 +53,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   ASSERT_NE(object, nullptr);
   players::TCoolFlash* flash = object->Flash();
   EXPECT_EQ(flash->State(), PlayerState::Starting);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flash->State() != PlayerState::Starting; }, kStartLimitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flash->State() != PlayerState::Starting; }, kPlayerStartLimitMs));
   ASSERT_EQ(flash->State(), PlayerState::Playing);
   auto* view = qobject_cast<QWebEngineView*>(flash->PlayerView());
   ASSERT_NE(view, nullptr);
@@ -88,10 +66,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
     QImage first;
     const auto showsTheMovie = [&] {
       first = object->grab().toImage();
-      const int area = first.width() * first.height();
-      return CountNear(first, swf::kDemoBackground) > area / 4 &&
-             CountNear(first, swf::kDemoRed) > area / 40 && CountNear(first, swf::kDemoYellow) > area / 80 &&
-             CountNear(first, swf::kDemoGreen) > area / 80;
+      return ShowsDemoMovie(first);
     };
     EXPECT_TRUE(QTest::qWaitFor(showsTheMovie, 60000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return object->grab().toImage() != first; }, 60000));
@@ -101,7 +76,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
            QStringLiteral(
                "window.seen = {};"
                "for (const type of ['pointermove', 'mousemove', 'pointerdown', 'mousedown', 'mouseup',"
-               "    'dblclick', 'contextmenu', 'keydown', 'keyup', 'wheel'])"
+               "    'dblclick', 'contextmenu', 'keydown', 'keyup', 'wheel', 'touchstart', 'touchend'])"
                "  window.addEventListener(type, () => { window.seen[type] = (window.seen[type] || 0) + 1; },"
                "                          true);"
                "true"));
@@ -149,10 +124,26 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
     // (Space and the arrows are the book's own keys now and turn it, as PgDn does below.)
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Return}) QTest::keyClick(input, key);
   }
+  {
+    SCOPED_TRACE("a finger and a pen are the mouse's: the movie never sees them");
+    static QPointingDevice* touchscreen = QTest::createTouchDevice();
+    QTest::touchEvent(input, touchscreen).press(0, middle);
+    QTest::touchEvent(input, touchscreen).release(0, middle);
+    static QPointingDevice pen(QStringLiteral("pen"), 7, QInputDevice::DeviceType::Stylus,
+                               QPointingDevice::PointerType::Pen,
+                               QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+    const QPointF global = input->mapToGlobal(QPointF(middle));
+    for (auto [type, buttons] :
+         {std::pair{QEvent::TabletPress, Qt::LeftButton}, std::pair{QEvent::TabletRelease, Qt::NoButton}}) {
+      QTabletEvent event(type, &pen, QPointF(middle), global, 0.5, 0, 0, 0, 0, 0, {}, Qt::LeftButton,
+                         Qt::MouseButtons(buttons));
+      QCoreApplication::sendEvent(input, &event);
+    }
+  }
   // Everything sent so far has had its time to arrive.
   QTest::qWait(300);
-  for (const char* type :
-       {"pointerdown", "mousedown", "mouseup", "dblclick", "contextmenu", "keydown", "keyup"})
+  for (const char* type : {"pointerdown", "mousedown", "mouseup", "dblclick", "contextmenu", "keydown",
+                           "keyup", "touchstart", "touchend"})
     EXPECT_EQ(PageEvents(view, type), 0) << type;
 
   {
@@ -160,6 +151,29 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
     input->setFocus();
     QTest::keyClick(input, Qt::Key_PageDown);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->CurrentPage() == 4; }, 60000));
+  }
+  {
+    SCOPED_TRACE("back on the page, the movie plays again in a view kept from the first visit");
+    window->GoToPage(1);
+    object = qobject_cast<pageobjects::TPageFlash*>(window->PageObjects().at(1));
+    ASSERT_NE(object, nullptr);
+    flash = object->Flash();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return flash->State() != PlayerState::Starting; }, kPlayerStartLimitMs));
+    ASSERT_EQ(flash->State(), PlayerState::Playing);
+    EXPECT_EQ(flash->PlayerView(), view);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsDemoMovie(object->grab().toImage()); }, 60000));
+  }
+  {
+    SCOPED_TRACE("a renderer that dies after playing leaves the stand-in, not a black box");
+    const qint64 renderer = view->page()->renderProcessPid();
+    ASSERT_GT(renderer, 0);
+    ::kill(static_cast<pid_t>(renderer), SIGKILL);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flash->State() == PlayerState::Failed; }, 30000));
+    view = nullptr;  // gone with its renderer
+    EXPECT_EQ(flash->PlayerView(), nullptr);
+    EXPECT_FALSE(flash->StandInReason().isEmpty());
+    EXPECT_EQ(object->grab().toImage().pixelColor(3, 3), QColor(235, 235, 240));
   }
 }
 

@@ -209,11 +209,12 @@ TEST_F(FlashTest, WithoutAPlayerTheStandInNamesTheStoredMovie) {
     const char* name;
     std::vector<uint8_t> bytes;
     PlayerState state;
+    const char* reason;  // under the movie's name
   };
   const Case cases[] = {
-      {"a movie, no player", movie, PlayerState::StandIn},
-      {"not a Flash movie", std::vector<uint8_t>(100, 'x'), PlayerState::Failed},
-      {"an empty movie", {}, PlayerState::Failed},
+      {"a movie, no player", movie, PlayerState::StandIn, "No Flash player"},
+      {"not a Flash movie", std::vector<uint8_t>(100, 'x'), PlayerState::Failed, "Not a Flash movie"},
+      {"an empty movie", {}, PlayerState::Failed, "Not a Flash movie"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,6 +228,7 @@ TEST_F(FlashTest, WithoutAPlayerTheStandInNamesTheStoredMovie) {
     ASSERT_EQ(ObjectNames(*window), (Names{"Picture1", "Flash", "Picture2"}));
     auto* flash = qobject_cast<pageobjects::TPageFlash*>(window->PageObjects()[1]);
     EXPECT_EQ(flash->Flash()->State(), c.state);
+    EXPECT_EQ(flash->Flash()->StandInReason(), QString::fromLatin1(c.reason));
     EXPECT_EQ(flash->Flash()->PlayerView(), nullptr);
     EXPECT_EQ(flash->Flash()->StoredMovieName(), QStringLiteral("片头.swf"))
         << "not the temporary file's name";

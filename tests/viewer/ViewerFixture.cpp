@@ -7,6 +7,7 @@
 #include "album/CodePage.h"
 #include "pageobjects/PageObject.h"
 #include "players/FlashEngine.h"
+#include "players/FlashRendering.h"
 #include "support/BookAlbums.h"
 
 namespace viewertest {
@@ -28,12 +29,15 @@ std::filesystem::path TestDirectory() {
     setenv("TMPDIR", dir.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Tests run as root here; the movies they play are our own.
+    setenv("EBKVIEW_FLASH_WITHOUT_SANDBOX", "1", 1);
     players::PrepareFlashEngine();
     static int argc = 1;
     static char name[] = "tests_viewer";
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
+    players::ChooseFlashRendering();
     return dir;
   }();
   return directory;

@@ -5,7 +5,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QThreadPool>
 #include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -15,8 +17,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "players/FlashEngine.h"
+#include "players/FlashLoopOff.h"
 #include "players/FlashPlayerFiles.h"
 #include "players/flashweb/FlashPage.h"
+#include "swf/SwfWriter.h"
 
 namespace players::flashweb {
 
@@ -38,10 +43,28 @@ QByteArray ReadWhole(const std::filesystem::path& file) {
   return in.readAll();
 }
 
-void Reply(QWebEngineUrlRequestJob* job, const QByteArray& type, QByteArray data) {
+void Reply(QWebEngineUrlRequestJob* job, const QByteArray& type, const QByteArray& data) {
   auto* buffer = new QBuffer(job);
-  buffer->setData(std::move(data));
+  buffer->setData(data);
   job->reply(type, buffer);
+}
+
+// The movie that warms a page up: one empty frame.
+QByteArray WarmMovie() {
+  static const QByteArray movie = [] {
+    swf::SwfWriter writer(1, 1, 12);
+    writer.ShowFrame();
+    const std::vector<uint8_t> bytes = writer.Finish();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  }();
+  return movie;
+}
+
+// A movie that is not to loop, made to stop at its last frame where that can be done exactly (the
+// page pauses the others after one run).
+QByteArray StopAtTheEnd(QByteArray movie) {
+  std::optional<QByteArray> stopping = MovieStoppingAtItsEnd(movie);
+  return stopping ? std::move(*stopping) : movie;
 }
 
 struct Run {
@@ -78,29 +101,57 @@ void FlashSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   }
   const QString& kind = parts[0];
   const QString& name = parts[1];
-  if (kind == u"page" || kind == u"movie") {
-    const auto movie = movies_.find(name);
-    if (movie == movies_.end()) {
+  if (kind == u"page") {
+    if (name == QLatin1String(kPlayerPageName))
+      Reply(job, "text/html", FlashPageHtml());
+    else
       job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-    } else if (kind == u"page") {
-      Reply(job, "text/html", FlashPageHtml(name, movie->second));
-    } else {
-      QByteArray data = ReadWhole(movie->second.file);
-      if (data.isEmpty())
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-      else
-        Reply(job, "application/x-shockwave-flash", std::move(data));
+  } else if (kind == u"movie") {
+    if (name == QLatin1String(kWarmMovieKey)) {
+      Reply(job, "application/x-shockwave-flash", WarmMovie());
+      return;
     }
-    return;
-  }
-  const std::filesystem::path file =
-      kind == u"ruffle" ? FlashPlayerFile(playerFolder_, name) : std::filesystem::path();
-  QByteArray data = file.empty() ? QByteArray() : ReadWhole(file);
-  if (data.isEmpty()) {
+    const auto movie = movies_.find(name);
+    if (movie == movies_.end())
+      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    else
+      ReplyFromFile(job, "application/x-shockwave-flash", movie->second.file, {},
+                    movie->second.loop ? Transform() : StopAtTheEnd);
+  } else if (kind == u"ruffle") {
+    const std::filesystem::path file = FlashPlayerFile(playerFolder_, name);
+    const QByteArray type = name.endsWith(u".wasm") ? "application/wasm" : "text/javascript";
+    if (file.empty())
+      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    else if (const auto kept = playerFiles_.find(name); kept != playerFiles_.end())
+      Reply(job, type, kept->second);
+    else
+      ReplyFromFile(job, type, file, name);
+  } else {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-    return;
   }
-  Reply(job, name.endsWith(u".wasm") ? "application/wasm" : "text/javascript", std::move(data));
+}
+
+void FlashSchemeHandler::ReplyFromFile(QWebEngineUrlRequestJob* job, const QByteArray& type,
+                                       const std::filesystem::path& file, const QString& keepAs,
+                                       const Transform& transform) {
+  // The emulator's module is 14 MB: it is read on a worker thread, once, and kept.
+  QPointer<QWebEngineUrlRequestJob> waiting(job);
+  QThreadPool::globalInstance()->start(
+      [this, waiting, type, file, keepAs, transform, alive = QPointer(this)] {
+        QByteArray data = ReadWhole(file);
+        if (transform && !data.isEmpty()) data = transform(std::move(data));
+        QMetaObject::invokeMethod(
+            alive.data(),
+            [this, waiting, type, keepAs, data = std::move(data)] {
+              if (!keepAs.isEmpty() && !data.isEmpty()) playerFiles_[keepAs] = data;
+              if (waiting.isNull()) return;
+              if (data.isEmpty())
+                waiting->fail(QWebEngineUrlRequestJob::UrlNotFound);
+              else
+                Reply(waiting.data(), type, data);
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 void PrepareEngine() {
@@ -111,8 +162,9 @@ void PrepareEngine() {
   scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
   QWebEngineUrlScheme::registerScheme(scheme);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  // The engine's sandbox refuses to start for root; the pages show only our own files.
-  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+  // The engine's sandbox refuses to start for root. Movies are untrusted, so as root they play
+  // only when the user has said that they may run without it.
+  if (geteuid() == 0 && RootMayPlayWithoutSandbox()) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
 }
 
 QWebEngineProfile* Profile() {
@@ -138,6 +190,17 @@ QWebEngineProfile* Profile() {
   settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
   settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
   settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+  // Nothing of the user's reaches a movie, and nothing of a movie's reaches the desktop: no
+  // clipboard, no links to other programs (mailto: and the like), no pages dropped on it, no
+  // storage on disk (the page keeps the movie's storage in memory, see FlashPage.cpp).
+  settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+  settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+  settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+  settings->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+  settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+  settings->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+  settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+  settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
   run.profile = profile;
   QObject::connect(profile, &QObject::destroyed, [] { TheRun() = Run{}; });
   return profile;
@@ -148,8 +211,9 @@ FlashSchemeHandler* Movies() {
   return TheRun().movies;
 }
 
-QUrl PageUrl(const QString& key) {
-  return QUrl(QStringLiteral("%1://%2/page/%3").arg(QLatin1String(kScheme), QLatin1String(kHost), key));
+QUrl PageUrl() {
+  return QUrl(QStringLiteral("%1://%2/page/%3")
+                  .arg(QLatin1String(kScheme), QLatin1String(kHost), QLatin1String(kPlayerPageName)));
 }
 
 }  // namespace players::flashweb

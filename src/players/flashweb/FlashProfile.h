@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWebEngineUrlSchemeHandler>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "album/FlashControlData.h"
@@ -14,11 +15,12 @@ class QWebEngineProfile;
 namespace players::flashweb {
 
 // Our URL scheme. Every address the player's pages use is ebkflash://player/...:
-//   /page/<key>    the page that plays one movie,
-//   /movie/<key>   that movie's file,
+//   /page/player   the page that plays movies (FlashPage.h),
+//   /movie/<key>   the file of a movie handed to the handler, or the page's warm-up movie,
 //   /ruffle/<name> one of the emulator's own files.
 inline constexpr char kScheme[] = "ebkflash";
 inline constexpr char kHost[] = "player";
+inline constexpr char kPlayerPageName[] = "player";
 
 // What one page plays.
 struct MovieEntry {
@@ -28,6 +30,7 @@ struct MovieEntry {
 };
 
 // Serves the scheme from the movies handed to it and the emulator's folder, and nothing else.
+// Files are read on a worker thread; the emulator's files are kept once read.
 class FlashSchemeHandler : public QWebEngineUrlSchemeHandler {
   Q_OBJECT
 
@@ -41,8 +44,15 @@ class FlashSchemeHandler : public QWebEngineUrlSchemeHandler {
   void requestStarted(QWebEngineUrlRequestJob* job) override;
 
  private:
+  using Transform = std::function<QByteArray(QByteArray)>;
+  // Answers the job with the file's bytes once a worker has read them (and passed them through
+  // `transform`, when given); keeps them as the emulator's file `keepAs` unless that is empty.
+  void ReplyFromFile(QWebEngineUrlRequestJob* job, const QByteArray& type, const std::filesystem::path& file,
+                     const QString& keepAs, const Transform& transform = {});
+
   std::filesystem::path playerFolder_;
   std::map<QString, MovieEntry> movies_;
+  std::map<QString, QByteArray> playerFiles_;
 };
 
 // Registers the scheme and sets up the engine; before the QApplication exists.
@@ -54,7 +64,7 @@ void PrepareEngine();
 QWebEngineProfile* Profile();
 FlashSchemeHandler* Movies();
 
-// The address of a movie's page.
-QUrl PageUrl(const QString& key);
+// The address of the player page.
+QUrl PageUrl();
 
 }  // namespace players::flashweb

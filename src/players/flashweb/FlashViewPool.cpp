@@ -1,0 +1,107 @@
+#include "players/flashweb/FlashViewPool.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "players/flashweb/FlashView.h"
+
+namespace players::flashweb {
+
+namespace {
+
+struct Pool {
+  // The hidden parent of idle views: never shown, so they get no window of their own.
+  std::unique_ptr<QWidget> shelf;
+  std::vector<QPointer<FlashView>> idle;
+  bool closed = false;
+};
+
+Pool& ThePool() {
+  static Pool pool;
+  return pool;
+}
+
+QWidget* Shelf() {
+  Pool& pool = ThePool();
+  if (!pool.shelf) {
+    pool.shelf = std::make_unique<QWidget>();
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+      Pool& p = ThePool();
+      p.closed = true;
+      p.idle.clear();
+      p.shelf.reset();  // deletes the idle views with it
+    });
+  }
+  return pool.shelf.get();
+}
+
+// Forgets idle views that have gone, and lets go of those whose renderer has gone.
+void DropGone() {
+  auto& idle = ThePool().idle;
+  for (const QPointer<FlashView>& view : idle)
+    if (view != nullptr && view->Broken()) view->deleteLater();
+  idle.erase(std::remove_if(idle.begin(), idle.end(),
+                            [](const QPointer<FlashView>& view) { return view.isNull() || view->Broken(); }),
+             idle.end());
+}
+
+}  // namespace
+
+void WarmFlashViews() {
+  Pool& pool = ThePool();
+  if (pool.closed) return;
+  DropGone();
+  if (!pool.idle.empty()) return;
+  pool.idle.emplace_back(new FlashView(Shelf()));
+}
+
+FlashView* TakeFlashView(QWidget* parent) {
+  Pool& pool = ThePool();
+  DropGone();
+  FlashView* view = nullptr;
+  if (!pool.idle.empty()) {
+    // A ready view first, else the one that has been starting longest.
+    auto chosen = std::find_if(pool.idle.begin(), pool.idle.end(), [](const auto& v) { return v->Ready(); });
+    if (chosen == pool.idle.end()) chosen = pool.idle.begin();
+    view = chosen->data();
+    pool.idle.erase(chosen);
+    view->setParent(parent);
+  } else {
+    view = new FlashView(parent);
+  }
+  return view;
+}
+
+void ReturnFlashView(FlashView* view) {
+  if (view == nullptr) return;
+  view->Stop();
+  view->hide();
+  Pool& pool = ThePool();
+  DropGone();
+  if (pool.closed || view->Broken() || static_cast<int>(pool.idle.size()) >= kIdleFlashViews) {
+    view->setParent(nullptr);
+    if (pool.closed)
+      delete view;  // the event loop has ended; the engine's profile goes next
+    else
+      view->deleteLater();
+    return;
+  }
+  view->setParent(Shelf());
+  pool.idle.emplace_back(view);
+}
+
+}  // namespace players::flashweb
+
+namespace players::flashweb {
+
+void DropIdleFlashViews() {
+  Pool& pool = ThePool();
+  for (const QPointer<FlashView>& view : pool.idle)
+    if (view != nullptr) view->deleteLater();
+  pool.idle.clear();
+}
+
+}  // namespace players::flashweb
