@@ -22,6 +22,7 @@ class CloseLookTest : public TurnTest {
     auto window = Open(content, name);
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    RunPostedEvents();  // the first activation's own work runs from the event loop
     return window;
   }
 

@@ -23,6 +23,7 @@ class ReadingKeysTest : public TurnTest {
     auto window = Open(content, "reading" + std::to_string(pageCount) + ".ebk");
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    RunPostedEvents();  // the first activation's own work runs from the event loop
     return window;
   }
 
@@ -34,6 +35,7 @@ class ReadingKeysTest : public TurnTest {
     QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
                       phase, false);
     QApplication::sendEvent(&window, &event);
+    RunPostedEvents();
   }
 
   static viewer::ReadingComforts& Comforts(viewer::TfrmMain& window) {
@@ -56,6 +58,7 @@ TEST_F(ReadingKeysTest, ArrowsSpaceAndBackspaceTurnAsPageDownAndPageUp) {
     animations_.clear();
     sounds_.clear();
     QTest::keyClick(window.get(), c.key);
+    RunPostedEvents();
     EXPECT_EQ(ViewOf(*window), Expected(c.to));
     EXPECT_EQ(animations_, std::vector<int>{c.style});
     EXPECT_EQ(sounds_.size(), 1u);
@@ -63,9 +66,11 @@ TEST_F(ReadingKeysTest, ArrowsSpaceAndBackspaceTurnAsPageDownAndPageUp) {
   // At the ends they stop where PgDn and PgUp stop.
   window->N18Click();
   QTest::keyClick(window.get(), Qt::Key_Left);
+  RunPostedEvents();
   EXPECT_EQ(ViewOf(*window), Expected("front"));
   window->N19Click();
   QTest::keyClick(window.get(), Qt::Key_Space);
+  RunPostedEvents();
   EXPECT_EQ(ViewOf(*window), Expected("back"));
   EXPECT_TRUE(messages_.empty());
 }
@@ -80,6 +85,8 @@ TEST_F(ReadingKeysTest, KeysDuringATurnAreQueued) {
     QTest::keyClick(window.get(), presses == 1 ? Qt::Key_Space : Qt::Key_Right);
   };
   QTest::keyClick(window.get(), Qt::Key_Right);
+  // Each turn runs from the event loop, and asks for the next queued one from there.
+  for (int i = 0; i < 4; ++i) RunPostedEvents();
   EXPECT_EQ(ViewOf(*window), Expected("11-12")) << "7-8, then 9-10 and 11-12 for the keys pressed during it";
   EXPECT_EQ(animations_, (std::vector<int>{113, 113, 113}));
   EXPECT_EQ(mostTurnsRunning_, 1) << "never a turn inside a turn";
@@ -133,6 +140,7 @@ TEST_F(ReadingKeysTest, NothingTurnsWhileABoxOrTheHelpIsUp) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
   QTest::keyClick(window.get(), Qt::Key_F1);
+  RunPostedEvents();
   QWidget* help = Comforts(*window).KeysHelpOnShow();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
@@ -146,10 +154,12 @@ TEST_F(ReadingKeysTest, NothingTurnsWhileABoxOrTheHelpIsUp) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
   EXPECT_EQ(ViewOf(*window), Expected("5-6"));
   QTest::keyClick(window.get(), Qt::Key_PageDown);
+  RunPostedEvents();
   EXPECT_EQ(ViewOf(*window), Expected("7-8")) << "with the help gone, the key turns again";
 
   // A click closes it too, and the click does nothing to the book.
   QTest::keyClick(window.get(), Qt::Key_F1);
+  RunPostedEvents();
   closing = Comforts(*window).KeysHelpOnShow();
   ASSERT_FALSE(closing.isNull());
   QTest::mouseClick(closing.data(), Qt::LeftButton, {}, QPoint(3, 3));

@@ -15,6 +15,7 @@
 #include "album/AlbumSource.h"
 #include "album/ObjectStreamReader.h"
 #include "bookview/ViewRenderer.h"
+#include "players/FlashStandIn.h"
 
 namespace viewertest {
 namespace {
@@ -56,6 +57,18 @@ std::string Difference(const QImage& rendered, const QImage& window) {
          std::to_string(first.y()) + ")";
 }
 
+// The window as a drawn view shows it. A movie's stand-in in the window may say why no movie
+// plays on this machine; a drawn view plays nothing and gives no reason, so the reason is left
+// out of the comparison (the test runs without a player, so that no engine start can change
+// what is grabbed).
+QImage Grab(viewer::TfrmMain& window) {
+  for (players::FlashStandIn* standIn : window.findChildren<players::FlashStandIn*>()) {
+    EXPECT_FALSE(standIn->Reason().isEmpty()) << "no player here: the window says so";
+    standIn->SetReason({});
+  }
+  return window.grab().toImage();
+}
+
 class RenderMatchTest : public ViewerTest {
  protected:
   // A drawn view shows a movie as its stand-in, and so does the window until the movie plays.
@@ -93,7 +106,7 @@ TEST_F(RenderMatchTest, TheToolDrawsTheDemosFirstSpreadAsTheWindowShowsIt) {
   window->GoToPage(0);
   window->GoToPage(1);
   ASSERT_EQ(window->CurrentPage(), 2);
-  EXPECT_EQ(Difference(rendered, window->grab().toImage()), "equal");
+  EXPECT_EQ(Difference(rendered, Grab(*window)), "equal");
 }
 
 TEST_F(RenderMatchTest, EveryViewOfTheDemoMatchesTheWindow) {
@@ -112,7 +125,7 @@ TEST_F(RenderMatchTest, EveryViewOfTheDemoMatchesTheWindow) {
       // renderer does: each spread is reached from the front cover.
       window->GoToPage(0);
       window->GoToPage(view.plan.loads.front().page);
-      EXPECT_EQ(Difference(rendered, window->grab().toImage()), "equal");
+      EXPECT_EQ(Difference(rendered, Grab(*window)), "equal");
     }
   }
   EXPECT_TRUE(messages_.empty());
