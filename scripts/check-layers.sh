@@ -2,7 +2,7 @@
 # Checks that every library under src/ includes only itself and the layers beneath it, and that
 # the toolkit-free libraries stay free of Qt and SDL:
 #
-#   gfx <- album <- book;  gfx <- transitions;  gfx <- swf
+#   gfx <- album <- book;  gfx <- transitions;  gfx <- swf (the players edit movies with it)
 #   bookview (QtGui only) <- players (the only place for SDL) <- pageobjects
 #     <- slideshow, photoview (never the main window) <- viewer
 #   cli: the libraries and bookview (render, in ebk-draw); never the windows. ebk itself
@@ -23,10 +23,10 @@ declare -A allowed=(
   [book]="gfx album book"
   [swf]="gfx swf"
   [bookview]="$core bookview"
-  [players]="$core bookview players"
-  [pageobjects]="$core bookview players pageobjects"
-  [slideshow]="$core bookview players pageobjects slideshow"
-  [photoview]="$core bookview players pageobjects photoview"
+  [players]="$core swf bookview players"
+  [pageobjects]="$core swf bookview players pageobjects"
+  [slideshow]="$core swf bookview players pageobjects slideshow"
+  [photoview]="$core swf bookview players pageobjects photoview"
   [viewer]="$core swf bookview players pageobjects slideshow photoview viewer"
   [cli]="$core bookview cli"
 )
