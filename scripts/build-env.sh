@@ -3,3 +3,6 @@
 # are cacheable.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Debug information names the build folder; leaving it out of the hash lets clones in other
+# folders share the cache (only the recorded folder of a cached object then differs).
+export CCACHE_NOHASHDIR=1
