@@ -22,6 +22,7 @@
 #include "album/PageLabel.h"
 #include "bookview/LabelLayout.h"
 #include "bookview/LabelPainter.h"
+#include "support/BookAlbums.h"
 
 namespace {
 
@@ -58,16 +59,8 @@ album::TPageLabel Title() {
 album::TPageLabel Hostile() {
   album::TPageLabel label = Caption();
   label.Text.Lines.assign(3000, std::string(20000, 'W'));
-  label.Font.Height = INT_MIN;
-  label.Text.RowPitch = INT_MIN;
-  label.Border = INT_MIN;
-  auto& fx = label.Text.FontEffect;
-  fx.Shadow = {true, INT_MAX, INT_MAX, 0, INT_MIN, INT_MAX};
-  fx.Blur = INT_MAX;
-  fx.Spray = INT_MAX;
-  fx.Noise = INT_MAX;
-  fx.Angle = 45;
-  fx.Gradual.Enabled = true;
+  testsupport::PushLabelToItsLimits(label);
+  label.Text.FontEffect.Outline = false;  // outlined text has cases of its own below
   return label;
 }
 

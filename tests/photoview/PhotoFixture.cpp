@@ -8,6 +8,7 @@
 #include "album/PageImage.h"
 #include "album/PageLabel.h"
 #include "gfx/Jpeg.h"
+#include "support/BookAlbums.h"
 
 namespace phototest {
 
@@ -41,33 +42,15 @@ std::vector<uint8_t> GradientJpeg(int width, int height, uint8_t shade) {
 }
 
 album::AlbumContent BookOfPages(int pageCount) {
-  album::AlbumContent content;
+  album::AlbumContent content = testsupport::BlankBook(pageCount);
   for (size_t i = 0; i < content.header.pictures.size(); ++i)
     content.header.pictures[i] = GradientJpeg(47, 59, static_cast<uint8_t>(40 * i));
   content.header.settings.AutoTurn = 0;
-  for (int page = 0; page < pageCount; ++page) {
-    album::PageContent pageContent;
-    pageContent.record.PageWidth = 673;
-    pageContent.record.PageHeight = 599;
-    pageContent.record.PageKind = page == 0               ? album::kFrontCoverKind
-                                  : page == pageCount - 1 ? album::kBackCoverKind
-                                                          : album::kInnerPageKind;
-    content.pages.push_back(std::move(pageContent));
-  }
   return content;
 }
 
 album::RecordContent Picture(const std::string& name, std::vector<uint8_t> jpeg) {
-  album::TPageImage image;
-  image.Name = name;
-  image.Left = 10;
-  image.Top = 40;
-  image.Width = 600;
-  image.Height = 450;
-  image.Stretch = true;
-  image.Style = 1;
-  image.Picture = album::Picture(std::move(jpeg));
-  return album::MakeRecord(album::TObjectType::otImage, image);
+  return testsupport::PictureRecord(name, 10, 40, 600, 450, std::move(jpeg));
 }
 
 album::RecordContent Label(const std::string& name) {

@@ -1,6 +1,8 @@
 #include "support/BookAlbums.h"
 
 #include "album/PageImage.h"
+
+#include <climits>
 #include "gfx/Jpeg.h"
 
 namespace testsupport {
@@ -39,6 +41,20 @@ std::vector<uint8_t> FakeJpeg(size_t size, uint8_t seed) {
     bytes[size - 1] = 0xD9;
   }
   return bytes;
+}
+
+void PushLabelToItsLimits(album::TPageLabel& label) {
+  label.Font.Height = INT_MIN;
+  label.Text.RowPitch = INT_MIN;
+  label.Border = INT_MIN;
+  auto& fx = label.Text.FontEffect;
+  fx.Shadow = {true, INT_MAX, INT_MAX, 0, INT_MIN, INT_MAX};
+  fx.Blur = INT_MAX;
+  fx.Spray = INT_MAX;
+  fx.Noise = INT_MAX;
+  fx.Angle = 45;
+  fx.Gradual.Enabled = true;
+  fx.Outline = true;
 }
 
 album::RecordContent PictureRecord(const std::string& name, int left, int top, int width, int height,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "album/AlbumWriter.h"
+#include "album/PageLabel.h"
 #include "gfx/Bitmap.h"
 
 // Small albums for tests, benchmarks and fuzz seeds, built the way every fixture starts: a book
@@ -28,6 +29,10 @@ std::vector<uint8_t> SolidJpeg(int width, int height, gfx::Pixel colour, int qua
 // Bytes shaped like a JPEG file (SOI ... EOI) of exactly `size` bytes, for code that never
 // decodes them.
 std::vector<uint8_t> FakeJpeg(size_t size, uint8_t seed = 1);
+
+// Sets every size, effect and strength of a label to the extreme its stored type allows (with the
+// outline and the gradient on and a slanted text): the label albums made hostile on purpose hold.
+void PushLabelToItsLimits(album::TPageLabel& label);
 
 // A stretched picture object showing `jpeg`, with transition style 1.
 album::RecordContent PictureRecord(const std::string& name, int left, int top, int width, int height,

@@ -108,17 +108,7 @@ std::vector<HostileAlbum> HostileAlbums() {
          album::TPageLabel label = PlainLabel("Effects", 0, 0);
          label.AutoSize = true;
          label.Text.Lines.assign(50, std::string(5000, 'W'));
-         label.Font.Height = INT_MIN;
-         label.Text.RowPitch = INT_MIN;
-         label.Border = INT_MIN;
-         auto& fx = label.Text.FontEffect;
-         fx.Shadow = {true, INT_MAX, INT_MAX, 0, INT_MIN, INT_MAX};
-         fx.Blur = INT_MAX;
-         fx.Spray = INT_MAX;
-         fx.Noise = INT_MAX;
-         fx.Angle = 45;
-         fx.Gradual.Enabled = true;
-         fx.Outline = true;
+         testsupport::PushLabelToItsLimits(label);
          Add(c, 1, Record(label));
        }},
       {"200 full-size opaque labels",
