@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -53,6 +54,37 @@ album::RecordContent Picture(const std::string& name, int side) {
   image.Stretch = true;
   image.Picture = album::Picture(gfx::EncodeJpeg(gfx::Bitmap(64, 48, gfx::MakePixel(200, 90, 40)), 80));
   return album::MakeRecord(album::TObjectType::otImage, image);
+}
+
+// A photo of width x height pixels with detail in it (a colour ramp with a fine check over it), so
+// that it compresses like a photo rather than like one colour.
+std::vector<uint8_t> PhotoJpeg(int width, int height) {
+  gfx::Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    gfx::Pixel* row = bitmap.Row(y);
+    for (int x = 0; x < width; ++x) {
+      const int check = ((x / 4 + y / 4) % 2) * 40;
+      row[x] = gfx::MakePixel((x * 255 / width + check) % 256, (y * 255 / height) % 256, 90 + check);
+    }
+  }
+  return gfx::EncodeJpeg(bitmap, 85);
+}
+
+// `count` stretched photos of width x height pixels, each `side` design pixels square, in a grid.
+void Photos(album::PageContent& page, int count, int width, int height, int side) {
+  const std::vector<uint8_t> jpeg = PhotoJpeg(width, height);
+  const int perRow = std::max(1, 640 / side);
+  for (int i = 0; i < count; ++i) {
+    album::TPageImage image;
+    image.Name = "Photo" + std::to_string(i);
+    image.Left = (i % perRow) * side;
+    image.Top = (i / perRow) * side;
+    image.Width = side;
+    image.Height = side;
+    image.Stretch = true;
+    image.Picture = album::Picture(jpeg);
+    page.records.push_back(album::MakeRecord(album::TObjectType::otImage, image));
+  }
 }
 
 album::RecordContent OutlinedText(bool chinese) {
@@ -135,6 +167,9 @@ int main(int argc, char** argv) {
        [](album::PageContent& p) {
          for (int i = 0; i < 50; ++i) p.records.push_back(Picture("P" + std::to_string(i), 8192));
        }},
+      {"50 photos of 8192 x 8192 (JPEG)", [](album::PageContent& p) { Photos(p, 50, 8192, 8192, 80); }},
+      {"one 40 MP photo", [](album::PageContent& p) { Photos(p, 1, 7296, 5472, 560); }},
+      {"two 20 MP photos", [](album::PageContent& p) { Photos(p, 2, 5472, 3648, 320); }},
       {"3000 small labels",
        [](album::PageContent& p) {
          for (int i = 0; i < 3000; ++i) p.records.push_back(Label("L" + std::to_string(i), 120, 30));

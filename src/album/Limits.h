@@ -63,9 +63,11 @@ inline constexpr int kMinOutlinedFontPixels = 8;
 inline constexpr int kMaxHintCharacters = 1024;
 
 // Memory the page objects of one view (a spread or a cover) may hold, at four bytes a pixel: their
-// decoded pictures, the picture controls' frames and the labels' drawings. Real pages hold a few
-// photos and captions (two 8-megapixel photos take 64 MiB); with the rest of the viewer (about
-// 160 MiB with music and fonts loaded) a hostile page thus stays well under 350 MiB.
+// decoded pictures, the picture controls' frames and the labels' drawings. A photo is kept at the
+// size it is drawn, so a real page of photos and captions takes a few MiB whatever the photos'
+// own sizes; what fills the budget are pictures drawn unscaled and labels' backgrounds and
+// textures, which are kept whole. With the rest of the viewer (about 160 MiB with music and fonts
+// loaded) a hostile page thus stays well under 350 MiB.
 inline constexpr int64_t kMaxViewObjectBytes = 128LL * 1024 * 1024;
 
 }  // namespace album

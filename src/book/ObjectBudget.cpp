@@ -30,7 +30,7 @@ int64_t DecodedPixels(const album::Picture& picture) {
 }
 
 int64_t StoredPicturePixels(const album::TPageImage& model) {
-  return DecodedPixels(model.Picture) + DecodedPixels(model.BgPicture);
+  return DecodedPixels(model.BgPicture);
 }
 
 int64_t StoredPicturePixels(const album::TPageLabel& model) {

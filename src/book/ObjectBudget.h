@@ -32,7 +32,9 @@ class ObjectBudget {
   int64_t used_ = 0;
 };
 
-// Pixels an object's stored pictures take once decoded, read from their headers without decoding.
+// Pixels an object's stored pictures take once decoded whole, read from their headers without
+// decoding: a label's background and texture, and a picture object's background. (The picture a
+// picture object shows is decoded at the size it is drawn, and charged at that size when placed.)
 // A picture whose header cannot be read counts nothing here: decoding it fails on its own.
 int64_t DecodedPixels(const album::Picture& picture);
 int64_t StoredPicturePixels(const album::TPageImage& model);

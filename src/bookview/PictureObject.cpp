@@ -23,7 +23,8 @@ void ApplyPictureRecord(transitions::TImageShow& show, const album::TPageImage& 
   show.SetAutoSize(model.AutoSize);
   show.SetStyle(model.Style);
   show.SetManual(model.Manual);
-  if (!model.Picture.IsEmpty()) show.SetPicture(model.Picture.Pixels());
+  // Only the picture's size: its pixels are decoded once the control has its size.
+  if (!model.Picture.IsEmpty()) show.SetPictureSize(model.Picture.Width(), model.Picture.Height());
 }
 
 void ShowWithoutTransition(transitions::TImageShow& show) {

@@ -14,7 +14,8 @@ namespace bookview {
 // its record and shows itself, for the window's widget and the headless renderer alike.
 
 // The stored properties that decide what the control shows: background, frame, placement of the
-// picture, the transition and the picture itself. Link, name and visibility are the caller's.
+// picture, the transition and the picture's size. Link, name and visibility are the caller's; so
+// are the picture's pixels, decoded for the size the control is given (see PictureAtDrawnSize.h).
 void ApplyPictureRecord(transitions::TImageShow& show, const album::TPageImage& model);
 
 // Shows the picture in one step, whatever the style: style 0 for one run, then the old style.

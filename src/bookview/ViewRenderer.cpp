@@ -28,6 +28,7 @@
 #include "bookview/LabelLayout.h"
 #include "bookview/LabelPainter.h"
 #include "bookview/MovieStandIn.h"
+#include "bookview/PictureAtDrawnSize.h"
 #include "bookview/PictureObject.h"
 #include "bookview/WindowText.h"
 
@@ -191,10 +192,12 @@ class ViewBuilder {
         const auto side = [](int length) {
           return std::clamp<int64_t>(length, 0, transitions::TImageShow::kMaxSide);
         };
-        budget_.Charge(side(placed.Width()) * side(placed.Height()), context);
         auto show = std::make_shared<transitions::TImageShow>();
         ApplyPictureRecord(*show, model);
         show->SetSize(placed.Width(), placed.Height());
+        const gfx::JpegSize drawn = DrawnPictureSize(*show, 1.0);
+        budget_.Charge(side(placed.Width()) * side(placed.Height()) + KeptPicturePixels(drawn), context);
+        GivePicturePixels(*show, model.Picture, drawn);
         ShowWithoutTransition(*show);
         const QRect rect(placed.left, placed.top, show->Width(), show->Height());
         state_.objects.push_back({left, model.Visible, rect, DrawnPicture{show}});

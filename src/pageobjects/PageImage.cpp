@@ -6,6 +6,7 @@
 
 #include "album/CodePage.h"
 #include "bookview/BitmapImage.h"
+#include "bookview/PictureAtDrawnSize.h"
 #include "bookview/PictureObject.h"
 
 namespace pageobjects {
@@ -30,7 +31,18 @@ void TPageImage::Apply(const album::TPageImage& model) {
   fileName_ = album::Utf8FromCp936(model.FileName);
   setToolTip({});  // hints are not shown
   bookview::ApplyPictureRecord(*this, model);
+  stored_ = model.Picture;
   setVisible(model.Visible);
+}
+
+gfx::JpegSize TPageImage::DrawnSize() const {
+  return bookview::DrawnPictureSize(*this, devicePixelRatioF());
+}
+
+void TPageImage::DecodePicture() {
+  const album::Picture picture = std::move(stored_);
+  stored_ = album::Picture();
+  bookview::GivePicturePixels(*this, picture, DrawnSize());
 }
 
 void TPageImage::ShowWithoutTransition() {

@@ -22,6 +22,13 @@ class TPageImage : public PageObject, public transitions::TImageShow {
   // Takes the stored properties of a picture record (the placement is the caller's: it scales it).
   void Apply(const album::TPageImage& model);
 
+  // The pixels its picture will keep once decoded for the control's present size (see
+  // bookview/PictureAtDrawnSize.h): what a window charges to its memory budget before DecodePicture.
+  gfx::JpegSize DrawnSize() const;
+  // Decodes the stored picture for the control's present size and lets the compressed data go;
+  // the window calls it once the control is placed. Raises gfx::JpegError for a corrupt picture.
+  void DecodePicture();
+
   // Shows the picture in one step, whatever the style: style 0 for one run, then the old style.
   void ShowWithoutTransition();
 
@@ -35,7 +42,8 @@ class TPageImage : public PageObject, public transitions::TImageShow {
 
  private:
   std::string fileName_;
-  gfx::Bitmap canvas_;  // the whole control, for paints that reach beyond the picture
+  album::Picture stored_;  // the picture as stored, from Apply until DecodePicture
+  gfx::Bitmap canvas_;     // the whole control, for paints that reach beyond the picture
 };
 
 }  // namespace pageobjects

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "album/Limits.h"
+#include "bookview/PictureAtDrawnSize.h"
 #include "pageobjects/PageFlash.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
@@ -368,14 +369,16 @@ void TfrmPreview::RevealPicture(pageobjects::TPageImage& image, const gfx::Rect&
     }
     at = book::PlaceLonePicture(width, height, this->width(), this->height());
   }
-  // The control's frame is charged before it is made.
   const auto side = [](int length) {
     return std::clamp<int64_t>(length, 0, pageobjects::TPageImage::kMaxSide);
   };
-  Charge(image, side(at.Width()) * side(at.Height()), context);
   image.setGeometry(at.left, at.top, at.Width(), at.Height());
   // A widget not yet on screen hears of its new size only when shown; the picture control needs it now.
   image.SetSize(at.Width(), at.Height());
+  // The control's frame and its picture at the size it is drawn are charged before they are made.
+  Charge(image, side(at.Width()) * side(at.Height()) + bookview::KeptPicturePixels(image.DrawnSize()),
+         context);
+  image.DecodePicture();
   // Style 1 stands for a style chosen at random.
   if (image.Style() == 1) image.SetStyle(StyleBag_.Draw([](int n) { return transitions::RandomInt(n); }));
   image.SetClock(clock_);

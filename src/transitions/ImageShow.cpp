@@ -47,7 +47,20 @@ void TImageShow::SetSize(int width, int height) {
 
 void TImageShow::SetPicture(const gfx::Bitmap& picture) {
   picture_ = picture;
+  pictureWidth_ = picture.Width();
+  pictureHeight_ = picture.Height();
   PictureChanged();
+}
+
+void TImageShow::SetPictureSize(int width, int height) {
+  picture_ = gfx::Bitmap();
+  pictureWidth_ = std::max(width, 0);
+  pictureHeight_ = std::max(height, 0);
+  PictureChanged();
+}
+
+void TImageShow::SetPicturePixels(const gfx::Bitmap& pixels) {
+  picture_ = pixels;
 }
 
 void TImageShow::SetBgPicture(const gfx::Bitmap& picture) {
@@ -148,9 +161,9 @@ void TImageShow::SetColor(gfx::ColorValue color) {
 }
 
 bool TImageShow::CanAutoSize(int& width, int& height) const {
-  if (picture_.IsEmpty()) return false;
-  width = picture_.Width() + 2 * frameWidth_;
-  height = picture_.Height() + 2 * frameWidth_;
+  if (pictureWidth_ <= 0 || pictureHeight_ <= 0) return false;
+  width = pictureWidth_ + 2 * frameWidth_;
+  height = pictureHeight_ + 2 * frameWidth_;
   return true;
 }
 
@@ -162,7 +175,7 @@ void TImageShow::ResizeToPicture() {
 
 void TImageShow::PictureChanged() {
   if (destroying_) return;
-  if (!picture_.IsEmpty() && autoSize_) ResizeToPicture();
+  if (autoSize_) ResizeToPicture();
   DoChange();
 }
 
@@ -232,6 +245,8 @@ void TImageShow::Prepare() {
     CopyWhole(*newBitmap_, picture_);
     display_.Resize(w, h);
     sourceRect_ = gfx::Rect{0, 0, w, h};
+    shownWidth_ = pictureWidth_;
+    shownHeight_ = pictureHeight_;
     UpdatePictureRect();
     CopyWhole(display_, *oldBitmap_);
     progress_ = reverse_ ? 100 : 0;
@@ -368,6 +383,8 @@ void TImageShow::Clear() {
   if (busy_ || display_.IsEmpty()) return;
   display_.Clear();
   sourceRect_ = gfx::Rect{};
+  shownWidth_ = 0;
+  shownHeight_ = 0;
   pictureRect_ = gfx::Rect{};
   RepaintAll();
 }

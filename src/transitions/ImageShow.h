@@ -76,8 +76,19 @@ class TImageShow {
   void SetSize(int width, int height);
 
   // --- Published properties.
+  // The picture's pixels; they may be fewer than the picture has (see SetPicturePixels).
   const gfx::Bitmap& Picture() const { return picture_; }
+  // A new picture of the bitmap's size.
   void SetPicture(const gfx::Bitmap& picture);
+  // A new picture of width x height whose pixels come later, through SetPicturePixels: its size
+  // alone places it (AutoSize, centring, fitting), so the pixels can be made for the size at
+  // which the picture will be drawn. Until they come there is nothing to run.
+  void SetPictureSize(int width, int height);
+  // The pixels of the picture set by SetPictureSize, at any resolution: they are stretched over
+  // the picture's own size wherever it is drawn, and the layout stays as it is.
+  void SetPicturePixels(const gfx::Bitmap& pixels);
+  int PictureWidth() const { return pictureWidth_; }
+  int PictureHeight() const { return pictureHeight_; }
   const gfx::Bitmap& BgPicture() const { return bgPicture_; }
   void SetBgPicture(const gfx::Bitmap& picture);
   TBackgroundMode BgMode() const { return bgMode_; }
@@ -120,6 +131,8 @@ class TImageShow {
   bool Busy() const { return busy_; }
   const gfx::Bitmap& DisplayBitmap() const { return display_; }
   gfx::Rect PictureRect() const { return pictureRect_; }
+  // Where a picture of width x height would be drawn in the control as it now is.
+  gfx::Rect PictureRectFor(int width, int height) const;
   gfx::Rect SourceRect() const { return sourceRect_; }
 
   void Execute();
@@ -207,6 +220,8 @@ class TImageShow {
   int height_ = kInitialSize;
 
   gfx::Bitmap picture_;
+  int pictureWidth_ = 0;  // the picture's own size, which picture_ may hold at fewer pixels
+  int pictureHeight_ = 0;
   gfx::Bitmap bgPicture_;
   TBackgroundMode bgMode_ = bmTiled;
   gfx::ColorValue frameColor_ = kDefaultFrameColor;
@@ -229,6 +244,8 @@ class TImageShow {
   gfx::Bitmap display_;
   gfx::Rect pictureRect_;
   gfx::Rect sourceRect_;
+  int shownWidth_ = 0;  // the own size of the picture whose run the frame shows
+  int shownHeight_ = 0;
   std::atomic<bool> stopping_ = false;
   bool painting_ = false;
   bool preparing_ = false;

@@ -25,11 +25,11 @@ gfx::Rect Grown(const gfx::Rect& r, int by) {
 
 }  // namespace
 
-void TImageShow::UpdatePictureRect() {
+gfx::Rect TImageShow::PictureRectFor(int width, int height) const {
   const int cw = width_ - 2 * frameWidth_;
   const int ch = height_ - 2 * frameWidth_;
-  int w = sourceRect_.Width();
-  int h = sourceRect_.Height();
+  int w = width;
+  int h = height;
   if (proportional_ && w > 0 && h > 0 && (stretch_ || cw < w || ch < h)) {
     // The side that limits the scale decides: the picture is fitted to the other one.
     if (static_cast<double>(ch) / h > static_cast<double>(cw) / w) {
@@ -43,11 +43,13 @@ void TImageShow::UpdatePictureRect() {
     w = cw;
     h = ch;
   }
-  pictureRect_ = gfx::Rect{0, 0, w, h};
-  if (center_)
-    pictureRect_ = pictureRect_.Translated(frameWidth_ + (cw - w) / 2, frameWidth_ + (ch - h) / 2);
-  else
-    pictureRect_ = pictureRect_.Translated(frameWidth_, frameWidth_);
+  const gfx::Rect rect{0, 0, w, h};
+  if (center_) return rect.Translated(frameWidth_ + (cw - w) / 2, frameWidth_ + (ch - h) / 2);
+  return rect.Translated(frameWidth_, frameWidth_);
+}
+
+void TImageShow::UpdatePictureRect() {
+  pictureRect_ = PictureRectFor(shownWidth_, shownHeight_);
   if (backgroundAsOld_ && oldBitmap_) RenderBackgroundAsOld();
 }
 

@@ -10,6 +10,7 @@
 #include "book/LinkTarget.h"
 #include "book/ObjectPlacement.h"
 #include "book/WindowParts.h"
+#include "bookview/PictureAtDrawnSize.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
 #include "pageobjects/PageObjectFactory.h"
@@ -91,10 +92,12 @@ void TfrmMain::PlaceOnPage(int page, const pageobjects::MadeObject& made, const 
     const auto side = [](int length) {
       return std::clamp<int64_t>(length, 0, pageobjects::TPageImage::kMaxSide);
     };
-    charge(side(placed.Width()) * side(placed.Height()));  // the control's frame
     made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
     // A widget not yet on screen hears of its new size only when shown; the picture control needs it now.
     image->SetSize(placed.Width(), placed.Height());
+    // The control's frame, and its picture at the size it is drawn.
+    charge(side(placed.Width()) * side(placed.Height()) + bookview::KeptPicturePixels(image->DrawnSize()));
+    image->DecodePicture();
     image->ShowWithoutTransition();
   } else if (auto* label = qobject_cast<pageobjects::TPageLabel*>(made.object)) {
     made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());

@@ -37,19 +37,52 @@ TEST(ImageShowPaintTest, PictureRectFollowsStretchProportionalAndCenter) {
       {400, 300, 100, 100, 10, true, true, true, {60, 10, 340, 290}},
       {400, 300, 100, 100, 10, false, false, false, {10, 10, 110, 110}},
   };
-  for (const auto& c : cases) {
-    TestShow show;
-    show.SetSize(c.clientW, c.clientH);
-    show.SetFrameWidth(c.frameWidth);
-    show.SetStretch(c.stretch);
-    show.SetProportional(c.proportional);
-    show.SetCenter(c.center);
-    ShowPicture(show, c.picW, c.picH);
-    EXPECT_EQ(show.PictureRect(), c.expected)
-        << c.picW << "x" << c.picH << " in " << c.clientW << "x" << c.clientH << " stretch " << c.stretch
-        << " prop " << c.proportional << " center " << c.center;
-    EXPECT_EQ(show.SourceRect(), (gfx::Rect{0, 0, c.picW, c.picH}));
+  // Each picture also held at a quarter of its pixels each way (as a photo decoded for a small
+  // place is): its own size places it all the same, and its pixels are stretched over the place.
+  for (const bool fewerPixels : {false, true}) {
+    for (const auto& c : cases) {
+      TestShow show;
+      show.SetSize(c.clientW, c.clientH);
+      show.SetFrameWidth(c.frameWidth);
+      show.SetStretch(c.stretch);
+      show.SetProportional(c.proportional);
+      show.SetCenter(c.center);
+      const int pixelsW = fewerPixels ? c.picW / 4 : c.picW;
+      const int pixelsH = fewerPixels ? c.picH / 4 : c.picH;
+      if (fewerPixels) {
+        show.SetPictureSize(c.picW, c.picH);
+        EXPECT_EQ(show.PictureRectFor(c.picW, c.picH), c.expected);
+        show.SetPicturePixels(Solid(pixelsW, pixelsH, kNewColor));
+        show.SetStyle(0);
+        show.Execute();
+      } else {
+        ShowPicture(show, c.picW, c.picH);
+      }
+      EXPECT_EQ(show.PictureRect(), c.expected)
+          << c.picW << "x" << c.picH << " in " << c.clientW << "x" << c.clientH << " stretch " << c.stretch
+          << " prop " << c.proportional << " center " << c.center << " fewer pixels " << fewerPixels;
+      EXPECT_EQ(show.SourceRect(), (gfx::Rect{0, 0, pixelsW, pixelsH}));
+      EXPECT_EQ(show.DisplayBitmap().Width(), pixelsW) << "the frame has the pixels the picture has";
+    }
   }
+}
+
+// AutoSize follows the picture's own size, known before its pixels.
+TEST(ImageShowPaintTest, AutoSizeFollowsThePicturesOwnSize) {
+  TestShow show;
+  show.SetFrameWidth(3);
+  show.SetAutoSize(true);
+  show.SetPictureSize(640, 480);
+  EXPECT_EQ(show.Width(), 646);
+  EXPECT_EQ(show.Height(), 486);
+  show.SetSize(100, 100);
+  show.SetPicturePixels(Solid(80, 60, kNewColor));
+  EXPECT_EQ(show.Width(), 100) << "the pixels coming later change no size";
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(show.CanAutoSize(width, height));
+  EXPECT_EQ(width, 646);
+  EXPECT_EQ(height, 486);
 }
 
 TEST(ImageShowPaintTest, LayoutChangesMoveTheFrameAndAskForARepaint) {

@@ -15,6 +15,7 @@
 #include "FlashFixture.h"
 #include "ViewerFixture.h"
 #include "album/CodePage.h"
+#include "pageobjects/PageImage.h"
 #include "pageobjects/PageObject.h"
 #include "viewer/Messages.h"
 
@@ -261,6 +262,28 @@ TEST_F(HostileAlbumTest, APageOverTheMemoryBudgetShowsWhatFitsAndReportsTheRest)
     window->GoToPage(3);
     EXPECT_EQ(window->CurrentPage(), 3);
     EXPECT_EQ(messages_.size(), 1u);
+  }
+}
+
+// A photo keeps the pixels it is drawn with, not the ones it is stored with: a spread of two photos
+// each larger than the whole memory budget of a view (36 megapixels, 144 MB decoded whole) shows.
+TEST_F(HostileAlbumTest, PhotosAreKeptAtTheSizeTheyAreDrawn) {
+  album::AlbumContent content = MakeAlbum(4);
+  const std::vector<uint8_t> photo = testsupport::SolidJpeg(6000, 6000, gfx::MakePixel(40, 120, 200));
+  Add(content, 1, testsupport::PictureRecord("Left", 20, 20, 400, 300, photo));
+  Add(content, 2, testsupport::PictureRecord("Right", 20, 20, 250, 400, photo));
+  auto window = Start(WriteAlbum(content, "photos.ebk"));
+  EXPECT_TRUE(messages_.empty()) << messages_.front().text.toStdString();
+  ASSERT_EQ(window->PageObjects().size(), 2u);
+  for (pageobjects::PageObject* object : window->PageObjects()) {
+    auto* image = qobject_cast<pageobjects::TPageImage*>(object);
+    ASSERT_NE(image, nullptr);
+    SCOPED_TRACE(image->objectName().toStdString());
+    EXPECT_FALSE(image->isHidden());
+    EXPECT_EQ(image->PictureWidth(), 6000);
+    EXPECT_EQ(image->Picture().Width(), image->PictureRect().Width());
+    EXPECT_EQ(image->Picture().Height(), image->PictureRect().Height());
+    EXPECT_EQ(image->DisplayBitmap().Width(), image->PictureRect().Width()) << "the run is over";
   }
 }
 
