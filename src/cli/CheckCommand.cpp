@@ -21,6 +21,7 @@
 #include "cli/Commands.h"
 #include "cli/Progress.h"
 #include "cli/RunCommand.h"
+#include "cli/TerminalText.h"
 #include "gfx/Jpeg.h"
 
 namespace cli {
@@ -55,7 +56,7 @@ class Checker {
 void Checker::Fault(const std::string& where, const std::string& what) {
   ++faults_;
   if (progress_) progress_->Clear();
-  std::cout << (where.empty() ? what : where + ": " + what) << "\n";
+  std::cout << TerminalText(where.empty() ? what : where + ": " + what, /*keepLineEnds=*/true) << "\n";
 }
 
 // "1 page", "14 pages".

@@ -21,6 +21,7 @@
 #include "cli/Commands.h"
 #include "cli/ManifestValues.h"
 #include "cli/RunCommand.h"
+#include "cli/TerminalText.h"
 #include "gfx/JpegFrame.h"
 
 namespace cli {
@@ -159,7 +160,12 @@ Json DescribeAlbum(const std::filesystem::path& path) {
 // ---- The text form ----
 
 std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
+  return "\"" + TerminalText(text) + "\"";
+}
+
+// A string the album gave, or an error that may quote one.
+std::string Shown(const Json& value) {
+  return TerminalText(value.get<std::string>());
 }
 
 std::string Joined(const Json& values, const char* separator) {
@@ -194,24 +200,24 @@ void PrintMedia(const Json& media) {
     }
     std::cout << item["size"] << " bytes at offset " << item["offset"];
     if (item.contains("width")) std::cout << ", " << item["width"] << " x " << item["height"] << " pixels";
-    if (item.contains("error")) std::cout << ", unreadable: " << item["error"].get<std::string>();
+    if (item.contains("error")) std::cout << ", unreadable: " << Shown(item["error"]);
     std::cout << "\n";
   }
 }
 
 void PrintObject(const Json& o) {
-  std::cout << "    record " << o["record"] << ": " << o["type"].get<std::string>() << ", " << o["size"]
+  std::cout << "    record " << o["record"] << ": " << Shown(o["type"]) << ", " << o["size"]
             << " bytes at offset " << o["offset"];
   if (o.contains("error")) {
-    std::cout << ", unreadable: " << o["error"].get<std::string>() << "\n";
+    std::cout << ", unreadable: " << Shown(o["error"]) << "\n";
     return;
   }
   if (!o.contains("class")) {
     std::cout << " (no page object)\n";
     return;
   }
-  std::cout << "\n      " << o["class"].get<std::string>() << " " << Quoted(o["name"]) << " at (" << o["left"]
-            << ", " << o["top"] << "), " << o["width"] << " x " << o["height"];
+  std::cout << "\n      " << Shown(o["class"]) << " " << Quoted(o["name"]) << " at (" << o["left"] << ", "
+            << o["top"] << "), " << o["width"] << " x " << o["height"];
   if (o.contains("style")) std::cout << ", style " << o["style"];
   if (o.contains("picture"))
     std::cout << ", picture " << o["picture"]["width"] << " x " << o["picture"]["height"] << " ("
@@ -224,7 +230,7 @@ void PrintObject(const Json& o) {
 void PrintPage(const Json& p) {
   std::cout << "  " << PageWhere(p["page"]) << ": ";
   if (p.contains("error")) {
-    std::cout << "unreadable: " << p["error"].get<std::string>() << "\n";
+    std::cout << "unreadable: " << Shown(p["error"]) << "\n";
     return;
   }
   std::cout << p["PageWidth"] << " x " << p["PageHeight"] << ", " << p["kind"].get<std::string>() << " (kind "
@@ -234,14 +240,14 @@ void PrintPage(const Json& p) {
 }
 
 void PrintText(const Json& info) {
-  std::cout << "Album " << info["file"].get<std::string>() << ": " << info["fileSize"] << " bytes\n"
+  std::cout << "Album " << Shown(info["file"]) << ": " << info["fileSize"] << " bytes\n"
             << "Album base offset: " << info["baseOffset"] << "\n"
             << "Block index: " << info["blockSizes"].size() << " blocks, " << info["indexLength"]
             << " bytes of index text\n"
             << "Block sizes: " << Joined(info["blockSizes"], " ") << "\n"
             << "Pages: " << info["pageCount"] << "\n";
   if (info.contains("headerError")) {
-    std::cout << "Header block unreadable: " << info["headerError"].get<std::string>() << "\n";
+    std::cout << "Header block unreadable: " << Shown(info["headerError"]) << "\n";
   } else {
     PrintSettings(info["settings"]);
     PrintMedia(info["media"]);

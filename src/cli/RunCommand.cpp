@@ -4,6 +4,8 @@
 #include <exception>
 #include <iostream>
 
+#include "cli/TerminalText.h"
+
 namespace cli {
 
 namespace {
@@ -15,7 +17,8 @@ int exitCode = kExitDone;
 std::string ErrorText(std::string_view command, std::string_view message) {
   std::string text = "ebk";
   if (!command.empty()) text.append(" ").append(command);
-  return text.append(": ").append(message);
+  // Messages quote album text (names, property values): shown plain, as every album text is.
+  return text.append(": ").append(TerminalText(message, /*keepLineEnds=*/true));
 }
 
 void PrintError(std::string_view command, std::string_view message) {
