@@ -41,7 +41,11 @@ inline constexpr int kMaxLabelSide = 2048;
 inline constexpr int kMaxFontPixels = 512;         // character height
 inline constexpr int kMaxLabelLineLength = 4096;   // characters of one stored line that are laid out
 inline constexpr int kMaxLabelCharacters = 32768;  // characters of all lines (more cannot be read)
-inline constexpr int kMinRowPitch = -50;           // percent of the character height
+// A row of more characters than this (no caption has so many) is measured character by character
+// where only its width, or the part of it that reaches the drawing, is needed: shaping a whole
+// row of thousands of large characters took hundreds of milliseconds, for the few that show.
+inline constexpr int kMaxShapedRowCharacters = 256;
+inline constexpr int kMinRowPitch = -50;  // percent of the character height
 inline constexpr int kMaxRowPitch = 500;
 inline constexpr int kMaxLabelBorder = 1024;
 inline constexpr int kMaxEffectPercent = 100;  // alpha and blur of the text and of its shadow

@@ -63,6 +63,18 @@ QStringList BreakLine(const QString& line, const QFont& font, int maxWidth) {
   return rows;
 }
 
+// A row's width, up to kMaxLabelSide * 4 (no label shows more of a row).
+int RowWidth(const QFontMetrics& metrics, const QString& text) {
+  constexpr int kMost = album::kMaxLabelSide * 4;
+  if (text.size() <= album::kMaxShapedRowCharacters) return std::min(metrics.horizontalAdvance(text), kMost);
+  int width = 0;
+  for (const QChar character : text) {
+    width += metrics.horizontalAdvance(character);
+    if (width >= kMost) return kMost;
+  }
+  return width;
+}
+
 int AlignedLeft(TAlignment alignment, const QRect& area, int width) {
   switch (alignment) {
     case TAlignment::taCenter:
@@ -124,7 +136,7 @@ LabelLayout LayOutLabel(const album::TPageLabel& label, const QRect& area) {
     const QStringList rows = wrap ? BreakLine(line.text, layout.font, area.width()) : QStringList{line.text};
     for (const QString& text : rows) {
       if (top - area.top() > album::kMaxLabelSide) break;
-      const int width = std::min(metrics.horizontalAdvance(text), album::kMaxLabelSide * 4);
+      const int width = RowWidth(metrics, text);
       const QRect box(AlignedLeft(alignment, area, width), top, width, RowHeight(pixelSize));
       layout.rows.push_back(LabelRow{text, box});
       layout.textBox = layout.textBox.united(box);

@@ -13,6 +13,7 @@
 #include "bookview/Coverage.h"
 #include "bookview/LabelLayout.h"
 #include "bookview/LabelStyle.h"
+#include "bookview/VisibleRowPart.h"
 
 namespace bookview {
 
@@ -91,35 +92,6 @@ QTransform TextTransform(const TPageLabel& label, const LabelStyle& style, const
     transform.translate(-centre.x(), -centre.y());
   }
   return transform;
-}
-
-// The part of a row that reaches `visible` (text coordinates), `reach` pixels around each character
-// included: the whole row when it all lies inside, nothing when the row lies above or below it.
-// Only that part is shaped and drawn again, so a row of thousands of characters costs what shows.
-struct RowPart {
-  QString text;
-  qreal left = 0;
-};
-
-std::optional<RowPart> VisiblePart(const LabelRow& row, const QFont& font, const QRectF& visible, int reach) {
-  const QRectF box = QRectF(row.box).adjusted(-reach, -reach, reach, reach);
-  if (box.bottom() < visible.top() || box.top() > visible.bottom()) return std::nullopt;
-  if (box.left() >= visible.left() && box.right() <= visible.right())
-    return RowPart{row.text, qreal(row.box.left())};
-  QTextLayout layout(row.text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  if (!line.isValid()) return std::nullopt;
-  line.setLineWidth(1e9);
-  layout.endLayout();
-  const int from =
-      line.xToCursor(visible.left() - reach - row.box.left(), QTextLine::CursorBetweenCharacters);
-  const int to = line.xToCursor(visible.right() + reach - row.box.left(), QTextLine::CursorBetweenCharacters);
-  if (to <= from) return std::nullopt;
-  return RowPart{row.text.mid(from, to - from), row.box.left() + line.cursorToX(from)};
 }
 
 // The characters' coverage of `work` (label coordinates), drawn filled or as outlines. Only the
