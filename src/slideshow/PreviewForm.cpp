@@ -305,6 +305,7 @@ void TfrmPreview::ClearSlideObjects() {
     delete qobject_cast<pageobjects::PageObject*>(*it);
   factory_.ForgetLastFlash();
   budget_.Reset();
+  ForgetTakenNames();
 }
 
 std::vector<pageobjects::PageObject*> TfrmPreview::SlideObjects() const {
@@ -314,12 +315,9 @@ std::vector<pageobjects::PageObject*> TfrmPreview::SlideObjects() const {
   return objects;
 }
 
-album::NameSet TfrmPreview::TakenNames() const {
-  album::NameSet names;
-  for (std::string_view name : kComponentNames) names.emplace(name);
-  for (const pageobjects::PageObject* object : SlideObjects())
-    if (!object->objectName().isEmpty()) names.insert(object->objectName().toStdString());
-  return names;
+void TfrmPreview::ForgetTakenNames() {
+  takenNames_.clear();
+  for (std::string_view name : kComponentNames) takenNames_.emplace(name);
 }
 
 // Objects follow no links in the show: a click on one does nothing; a double-click ends the show.
@@ -327,8 +325,10 @@ void TfrmPreview::CreateSlideObject(const album::AlbumSource& stream, const albu
                                     bool lone, const std::string& context) {
   const std::vector<uint8_t> bytes = album::ReadObjectRecord(stream, record);
   const std::optional<pageobjects::MadeObject> made =
-      factory_.Make(this, record.typeName, bytes, TakenNames(), context);
+      factory_.Make(this, record.typeName, bytes, takenNames_, context);
   if (!made) return;
+  // Kept as objects come, not gathered again for each: linear in the number of objects.
+  if (!made->object->objectName().isEmpty()) takenNames_.insert(made->object->objectName().toStdString());
   pageobjects::PageObject* object = made->object;
   auto* label = qobject_cast<pageobjects::TPageLabel*>(object);
   const pageobjects::DesignPlacement& d = made->design;

@@ -166,7 +166,8 @@ class TfrmPreview : public QDialog {
   // Takes an object's drawing from the page's memory budget; one that does not fit is hidden and
   // its error ends the page.
   void Charge(pageobjects::PageObject& object, int64_t pixels, const std::string& context);
-  album::NameSet TakenNames() const;
+  // The names new objects may not take: the show's parts and the objects on show.
+  void ForgetTakenNames();
   bool InThisWindow(QObject* watched) const;
   void OpenMenu(QPoint globalPos);
 
@@ -201,6 +202,7 @@ class TfrmPreview : public QDialog {
   std::function<void(const QString&)> reportError_;
   QString endReport_;
   book::ObjectBudget budget_;  // the memory the objects of the page on show may hold
+  album::NameSet takenNames_;  // see ForgetTakenNames
 };
 
 }  // namespace slideshow

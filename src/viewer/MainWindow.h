@@ -187,7 +187,8 @@ class TfrmMain : public QWidget {
   // Scales a new object to the window and shows it: pictures at once, labels sized to their text.
   // Places and sizes an object, charging what it draws to the view's budget first.
   void PlaceOnPage(int page, const pageobjects::MadeObject& made, const std::string& context);
-  album::NameSet TakenNames() const;
+  // The names new objects may not take: the window's parts and the objects on show.
+  void ForgetTakenNames();
   void SetClientSize(int width, int height);
   void CloseViewer();
   void BuildCommands();
@@ -220,6 +221,7 @@ class TfrmMain : public QWidget {
   std::vector<pageobjects::PageObject*> PageObjects_;  // owned by the page panels; freed by ClearPageObjects
   pageobjects::PageObjectFactory objectFactory_;       // holds LastFlash, the Flash object made last
   book::ObjectBudget objectBudget_;                    // the memory the objects on show may hold
+  album::NameSet takenNames_;                          // see ForgetTakenNames
 
   std::filesystem::path TempFolder_;
   std::filesystem::path TurnSoundFile_;

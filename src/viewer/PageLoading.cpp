@@ -114,6 +114,7 @@ void TfrmMain::ClearPageObjects() {
     PageObjects_.pop_back();
   }
   objectBudget_.Reset();
+  ForgetTakenNames();
 }
 
 }  // namespace viewer

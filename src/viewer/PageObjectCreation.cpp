@@ -40,15 +40,13 @@ class GotoPageEvent : public QEvent {
 
 }  // namespace
 
-album::NameSet TfrmMain::TakenNames() const {
-  album::NameSet names;
-  for (std::string_view name : book::WindowPartNames()) names.emplace(name);
-  for (const pageobjects::PageObject* object : PageObjects_)
-    if (!object->objectName().isEmpty()) names.insert(object->objectName().toStdString());
-  return names;
+void TfrmMain::ForgetTakenNames() {
+  takenNames_.clear();
+  for (std::string_view name : book::WindowPartNames()) takenNames_.emplace(name);
 }
 
 void TfrmMain::BuildObjectFactory() {
+  ForgetTakenNames();
   objectFactory_.SetBudget(&objectBudget_);
   objectFactory_.OnCreated = [this](pageobjects::PageObject& object) {
     PageObjects_.push_back(&object);
@@ -64,8 +62,11 @@ void TfrmMain::CreatePageObject(int page, bool left, const album::ObjectRecord& 
     PlaceOnPage(page, made, context);
   };
   const std::optional<pageobjects::MadeObject> made = objectFactory_.Make(
-      left ? LeftPagePanel_ : RightPagePanel_, record.typeName, bytes, TakenNames(), context);
+      left ? LeftPagePanel_ : RightPagePanel_, record.typeName, bytes, takenNames_, context);
   if (!made) return;
+  // The names are kept as objects come, not gathered again for each: a page of thousands of objects
+  // loads in time linear in their number.
+  if (!made->object->objectName().isEmpty()) takenNames_.insert(made->object->objectName().toStdString());
   if (auto* comforts = findChild<ReadingComforts*>(QString(), Qt::FindDirectChildrenOnly))
     comforts->Watch(made->object, page, number - 1);
 }
