@@ -4,6 +4,7 @@
 //
 //   bench_hostile_pages           every album
 //   bench_hostile_pages --short   the same (each album is opened once)
+//   bench_hostile_pages WORD      the albums whose names hold WORD ("labels", "photo")
 //
 // Goals: every page on show within a few seconds, and the viewer under 350 MB at its peak for any
 // page (a page over the objects' budget shows what fits and reports the rest).
@@ -179,7 +180,10 @@ int main(int argc, char** argv) {
       {"300 x 20000 Chinese, 1 px, outlined",
        [](album::PageContent& p) { p.records.push_back(OutlinedText(true)); }},
   };
+  // A word after the options picks the albums whose names hold it.
+  const std::string only = argc > 1 && argv[argc - 1][0] != '-' ? argv[argc - 1] : "";
   for (const Case& c : cases) {
+    if (std::string(c.name).find(only) == std::string::npos) continue;
     const std::filesystem::path file = WriteAlbum(c);
     std::fflush(stdout);
     const pid_t child = fork();
