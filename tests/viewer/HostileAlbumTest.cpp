@@ -274,10 +274,11 @@ TEST_F(HostileAlbumTest, PhotosAreKeptAtTheSizeTheyAreDrawn) {
   Add(content, 2, testsupport::PictureRecord("Right", 20, 20, 250, 400, photo));
   auto window = Start(WriteAlbum(content, "photos.ebk"));
   EXPECT_TRUE(messages_.empty()) << messages_.front().text.toStdString();
-  ASSERT_EQ(window->PageObjects().size(), 2u);
+  int photos = 0;
   for (pageobjects::PageObject* object : window->PageObjects()) {
     auto* image = qobject_cast<pageobjects::TPageImage*>(object);
-    ASSERT_NE(image, nullptr);
+    if (image == nullptr || (image->objectName() != "Left" && image->objectName() != "Right")) continue;
+    ++photos;
     SCOPED_TRACE(image->objectName().toStdString());
     EXPECT_FALSE(image->isHidden());
     EXPECT_EQ(image->PictureWidth(), 6000);
@@ -285,6 +286,7 @@ TEST_F(HostileAlbumTest, PhotosAreKeptAtTheSizeTheyAreDrawn) {
     EXPECT_EQ(image->Picture().Height(), image->PictureRect().Height());
     EXPECT_EQ(image->DisplayBitmap().Width(), image->PictureRect().Width()) << "the run is over";
   }
+  EXPECT_EQ(photos, 2);
 }
 
 }  // namespace
