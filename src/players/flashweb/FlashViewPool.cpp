@@ -19,6 +19,10 @@ struct Pool {
   std::vector<QPointer<FlashView>> idle;
   bool closed = false;
   bool trimDue = false;
+  // Views still here when the program ends without the application's quit (a test program) are
+  // left to the end of the process: widgets and the web engine must not be taken apart among
+  // the static destructors, in an order nobody chose.
+  ~Pool() { (void)shelf.release(); }
 };
 
 Pool& ThePool() {
