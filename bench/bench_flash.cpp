@@ -3,7 +3,8 @@
 // after. The window is the real book window, offscreen, showing a movie made by our own writer.
 //
 //   bench_flash           twenty visits of the Flash page (the first right after the window shows,
-//                         when the engine has only just been told to start)
+//                         when the engine has only just been told to start); at the end the
+//                         warm page is let go too, to show what the engine costs without one
 //   bench_flash --short   two visits (for test.sh)
 //
 // Goals at 1366 x 768 on the development machine (2 cores): the movie's first frame on screen
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -37,11 +37,17 @@
 #include "players/CoolFlash.h"
 #include "players/FlashEngine.h"
 #include "players/FlashRendering.h"
+#ifdef EBK_HAVE_WEBENGINE
+#include "players/flashweb/FlashViewPool.h"
+#endif
 #include "support/BookAlbums.h"
+#include "support/Waits.h"
 #include "swf/MovingShapes.h"
 #include "viewer/MainWindow.h"
 
 namespace {
+
+using PlayerState = players::TShockwaveFlash::PlayerState;
 
 const viewer::DesktopMetrics kDesktop{gfx::Rect{0, 0, 1366, 728}, 1366, 768};
 constexpr int kFlashPage = 3;
@@ -144,7 +150,7 @@ bool ShowsMovie(const QImage& image) {
 
 // Lets the pages settle: posted work, deferred deletes, the engine's reports.
 void Settle(int ms) {
-  QTest::qWait(ms);
+  testsupport::RunEventLoopFor(ms);
 }
 
 }  // namespace
@@ -179,7 +185,7 @@ int main(int argc, char** argv) {
   const int visits = shortRun ? 2 : 20;
   bool allPlayed = true;
   std::vector<double> later;
-  long firstWith = 0, firstAfter = 0, lastWith = 0, lastAfter = 0;
+  Memory firstWith, firstAfter, lastWith, lastAfter;
   for (int visit = 0; visit < visits; ++visit) {
     QElapsedTimer clock;
     clock.start();
@@ -192,16 +198,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     const double loaded = clock.nsecsElapsed() / 1e6;
-    // A player that never starts is reported below by its state.
-    [[maybe_unused]] const bool started = QTest::qWaitFor(
-        [&] { return flash->Flash()->State() != players::TShockwaveFlash::PlayerState::Starting; },
-        kStartLimitMs);
+    // A player that never starts, or shows its stand-in, is reported below.
+    const bool started =
+        testsupport::WaitInEventLoop([&] { return flash->Flash()->State() != PlayerState::Starting; },
+                                     kStartLimitMs) &&
+        flash->Flash()->State() == PlayerState::Playing;
     const double playing = clock.nsecsElapsed() / 1e6;
     // The movie's own colours in the window's picture of the object: the first frame on screen.
-    [[maybe_unused]] const bool shown =
-        QTest::qWaitFor([&] { return ShowsMovie(flash->grab().toImage()); }, kStartLimitMs);
+    const bool shown = started && testsupport::WaitInEventLoop(
+                                      [&] { return ShowsMovie(flash->grab().toImage()); }, kStartLimitMs);
     const double onScreen = clock.nsecsElapsed() / 1e6;
-    const bool played = flash->Flash()->State() == players::TShockwaveFlash::PlayerState::Playing && shown;
+    const bool played = flash->Flash()->State() == PlayerState::Playing && shown;
     allPlayed = allPlayed && played;
     if (visit > 0) later.push_back(onScreen);
     if (visit == 0 || visit == visits - 1 || !shortRun)
@@ -215,23 +222,36 @@ int main(int argc, char** argv) {
     Settle(1500);
     const Memory after = Measure();
     if (visit == 0) {
-      firstWith = with.treeRss;
-      firstAfter = after.treeRss;
+      firstWith = with;
+      firstAfter = after;
       Print("book with the Flash page:", with);
       Print("back on a page without Flash:", after);
     }
-    lastWith = with.treeRss;
-    lastAfter = after.treeRss;
+    lastWith = with;
+    lastAfter = after;
   }
   std::sort(later.begin(), later.end());
   if (!later.empty())
     std::printf("later visits (%zu): first frame on screen after %.0f ms (median), %.0f ms (slowest)\n",
                 later.size(), later[later.size() / 2], later.back());
-  std::printf(
-      "whole RSS over no Flash: +%.0f MiB playing, +%.0f MiB after leaving (first visit); "
-      "+%.0f MiB playing, +%.0f MiB after leaving (visit %d)\n",
-      (firstWith - without.treeRss) / 1024.0, (firstAfter - without.treeRss) / 1024.0,
-      (lastWith - without.treeRss) / 1024.0, (lastAfter - without.treeRss) / 1024.0, visits);
+  const auto over = [&](long Memory::*figure, const Memory& m) {
+    return (m.*figure - without.*figure) / 1024.0;
+  };
+  for (const auto& [name, figure] : {std::pair("RSS", &Memory::treeRss), std::pair("PSS", &Memory::treePss)})
+    std::printf(
+        "whole %s over no Flash: +%.0f MiB playing, +%.0f MiB after leaving (first visit); "
+        "+%.0f MiB playing, +%.0f MiB after leaving (visit %d)\n",
+        name, over(figure, firstWith), over(figure, firstAfter), over(figure, lastWith),
+        over(figure, lastAfter), visits);
+#ifdef EBK_HAVE_WEBENGINE
+  // The floor: what the engine costs with no page at all (the warm page is let go as well).
+  players::flashweb::DropIdleFlashViews();
+  Settle(3000);
+  const Memory released = Measure();
+  Print("every player page let go:", released);
+  std::printf("whole RSS over no Flash with no player page: +%.0f MiB (PSS +%.0f MiB)\n",
+              over(&Memory::treeRss, released), over(&Memory::treePss, released));
+#endif
   // The engine's pages go as the viewer's do: when the application is about to quit.
   QTimer::singleShot(0, &app, &QCoreApplication::quit);
   QApplication::exec();

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "players/FlashPlayerFiles.h"
+#include "players/FlashStandIn.h"
 
 #ifdef EBK_HAVE_WEBENGINE
 #include "players/flashweb/FlashProfile.h"
@@ -38,8 +39,8 @@ void WarmFlashPlayer() {
 }
 
 QString FlashUnavailableReason() {
-  if (!FlashEngineBuiltIn() || FlashPlayerFolder().empty()) return QStringLiteral("No Flash player");
-  if (geteuid() == 0 && !RootMayPlayWithoutSandbox()) return QStringLiteral("Not played as root");
+  if (!FlashEngineBuiltIn() || FlashPlayerFolder().empty()) return StandInReasonText(StandInReason::NoPlayer);
+  if (geteuid() == 0 && !RootMayPlayWithoutSandbox()) return StandInReasonText(StandInReason::NotAsRoot);
   return {};
 }
 

@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <iostream>
 
+#include "players/WebEngineSwitches.h"
+
 namespace players {
 
 namespace {
@@ -30,9 +32,7 @@ void UseSoftware() {
   // Qt Quick (inside each web view) renders with its software adaptation, and the engine's own
   // compositor with it: no window ever needs OpenGL.
   qputenv("QT_QUICK_BACKEND", "software");
-  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  if (!flags.contains("--disable-gpu"))
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+  AddWebEngineSwitch("--disable-gpu");
 }
 
 void UseOpenGl() {

@@ -69,7 +69,7 @@ void TShockwaveFlash::SetMovie(const std::string& path) {
   StopPlayer();
   movie_ = path;
   if (!FileLooksLikeFlashMovie(path)) {
-    standIn_->SetReason(QStringLiteral("Not a Flash movie"));
+    standIn_->SetReason(StandInReasonText(StandInReason::NotAMovie));
     SetState(PlayerState::Failed);
     return;
   }
@@ -97,7 +97,7 @@ void TShockwaveFlash::StartPlayer() {
   });
   connect(view, &flashweb::FlashView::Failed, this, [this] {
     StopPlayer();
-    standIn_->SetReason(QStringLiteral("The movie cannot be played"));
+    standIn_->SetReason(StandInReasonText(StandInReason::CannotPlay));
     SetState(PlayerState::Failed);
   });
   SetState(PlayerState::Starting);

@@ -47,7 +47,7 @@ class TShockwaveFlash : public QWidget {
   album::FlashQuality Quality() const { return quality_; }
   // The movie's file name as the album stored it: what the stand-in shows.
   const QString& StoredMovieName() const;
-  // Why the stand-in shows instead of the movie ("Not played as root"); empty while it may play.
+  // Why the stand-in shows instead of the movie (StandInReasonText, FlashStandIn.h); empty while it may play.
   const QString& StandInReason() const;
 
   PlayerState State() const { return state_; }

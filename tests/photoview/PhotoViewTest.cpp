@@ -8,6 +8,7 @@
 #include "PhotoFixture.h"
 #include "photoview/PhotoSaving.h"
 #include "photoview/PhotoView.h"
+#include "support/MouseInput.h"
 
 namespace phototest {
 namespace {
@@ -157,7 +158,7 @@ TEST_F(PhotoViewTest, EscapeOrADoubleClickCloses) {
   QTest::keyClick(view.get(), Qt::Key_Escape);
   EXPECT_FALSE(view->isVisible());
   view = Open({1, 0});
-  QTest::mouseDClick(view.get(), Qt::LeftButton, {}, QPoint(100, 100));
+  testsupport::DoubleClick(view.get(), Qt::LeftButton, QPoint(100, 100));
   EXPECT_FALSE(view->isVisible());
 }
 

@@ -10,6 +10,7 @@
 #include "pageobjects/PageLabel.h"
 #include "photoview/Overview.h"
 #include "photoview/PhotoView.h"
+#include "support/MouseInput.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/ReadingComforts.h"
 
@@ -55,7 +56,7 @@ TEST_F(CloseLookTest, ADoubleClickOnAPictureOpensItAndTheBookRests) {
   viewer::ReadingComforts& comforts = Comforts(*window);
 
   // A label keeps today's double-click: no closer look.
-  QTest::mouseDClick(ObjectOf<pageobjects::TPageLabel>(*window), Qt::LeftButton, {}, QPoint(3, 3));
+  testsupport::DoubleClick(ObjectOf<pageobjects::TPageLabel>(*window), Qt::LeftButton, QPoint(3, 3));
   QTest::qWait(0);
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(comforts.PhotoOnShow(), nullptr);
@@ -63,7 +64,7 @@ TEST_F(CloseLookTest, ADoubleClickOnAPictureOpensItAndTheBookRests) {
   auto* picture = ObjectOf<pageobjects::TPageImage>(*window);
   ASSERT_NE(picture, nullptr);
   const std::string name = picture->objectName().toStdString();
-  QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(20, 20));
+  testsupport::DoubleClick(picture, Qt::LeftButton, QPoint(20, 20));
   photoview::PhotoView* photo = WaitFor<photoview::PhotoView>([&] { return comforts.PhotoOnShow(); });
   ASSERT_NE(photo, nullptr);
   const int page = name == "Picture3" ? 3 : 4;

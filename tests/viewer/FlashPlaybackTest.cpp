@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTabletEvent>
 #include <QTest>
+#include <algorithm>
 
 #include "FlashFixture.h"
 #include "ViewerFixture.h"
@@ -14,6 +15,7 @@
 #include "players/CoolFlash.h"
 #include "players/FlashEngine.h"
 #include "players/FlashPlayerFiles.h"
+#include "support/MouseInput.h"
 #include "swf/MovingShapes.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/EventHook.h"
@@ -107,7 +109,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
     SCOPED_TRACE("a double-click is the object's, not the movie's");
     int doubleClicks = 0;
     viewer::EventHook hook(object, QEvent::MouseButtonDblClick, [&](QEvent*) { ++doubleClicks; });
-    QTest::mouseDClick(input, Qt::LeftButton, {}, middle);
+    testsupport::DoubleClick(input, Qt::LeftButton, middle);
     EXPECT_EQ(doubleClicks, 1);
   }
   {
@@ -175,6 +177,47 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
     EXPECT_FALSE(flash->StandInReason().isEmpty());
     EXPECT_EQ(object->grab().toImage().pixelColor(3, 3), QColor(235, 235, 240));
   }
+}
+
+TEST_F(FlashPlaybackTest, AfterLeavingASpreadOfMoviesOnePlayerPageStaysWarm) {
+  ASSERT_FALSE(players::FlashPlayerFolder().empty()) << "no Flash player files: run scripts/install-deps.sh";
+  players::flashweb::DropIdleFlashViews();  // the views kept from other tests
+  album::AlbumContent content = MakeAlbum(8);
+  content.header.settings.AutoTurn = 0;
+  for (int page : {1, 2})
+    for (const auto& r : FlashRecords("Movie" + std::to_string(page), {u"C:\\movies\\shapes.swf"},
+                                      swf::MakeMovingShapesMovie(swf::DemoMoviePlan())))
+      content.pages[static_cast<size_t>(page)].records.push_back(r);
+  auto window = Start(WriteAlbum(content, "spread.ebk"));
+  window->show();
+  const auto movies = [&] {
+    std::vector<players::TCoolFlash*> found;
+    for (pageobjects::PageObject* object : window->PageObjects())
+      if (auto* flash = qobject_cast<pageobjects::TPageFlash*>(object)) found.push_back(flash->Flash());
+    return found;
+  };
+  const auto allPlay = [&] {
+    const std::vector<players::TCoolFlash*> shown = movies();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return std::none_of(shown.begin(), shown.end(),
+                              [](auto* flash) { return flash->State() == PlayerState::Starting; });
+        },
+        kPlayerStartLimitMs));
+    for (players::TCoolFlash* flash : shown) EXPECT_EQ(flash->State(), PlayerState::Playing);
+  };
+  allPlay();
+
+  window->GoToPage(5);
+  EXPECT_TRUE(movies().empty());
+  EXPECT_EQ(players::flashweb::IdleFlashViewCount(), 2) << "both wait while the page changes";
+  QTest::qWait(0);
+  EXPECT_EQ(players::flashweb::IdleFlashViewCount(), 1) << "once it is over, one stays warm";
+
+  window->GoToPage(1);
+  EXPECT_EQ(players::flashweb::IdleFlashViewCount(), 0);
+  allPlay();
 }
 
 #else

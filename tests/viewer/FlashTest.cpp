@@ -212,9 +212,10 @@ TEST_F(FlashTest, WithoutAPlayerTheStandInNamesTheStoredMovie) {
     const char* reason;  // under the movie's name
   };
   const Case cases[] = {
-      {"a movie, no player", movie, PlayerState::StandIn, "No Flash player"},
-      {"not a Flash movie", std::vector<uint8_t>(100, 'x'), PlayerState::Failed, "Not a Flash movie"},
-      {"an empty movie", {}, PlayerState::Failed, "Not a Flash movie"},
+      {"a movie, no player", movie, PlayerState::StandIn, "没有 Flash 播放器\n(No Flash player)"},
+      {"not a Flash movie", std::vector<uint8_t>(100, 'x'), PlayerState::Failed,
+       "不是 Flash 动画\n(Not a Flash movie)"},
+      {"an empty movie", {}, PlayerState::Failed, "不是 Flash 动画\n(Not a Flash movie)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,7 +229,7 @@ TEST_F(FlashTest, WithoutAPlayerTheStandInNamesTheStoredMovie) {
     ASSERT_EQ(ObjectNames(*window), (Names{"Picture1", "Flash", "Picture2"}));
     auto* flash = qobject_cast<pageobjects::TPageFlash*>(window->PageObjects()[1]);
     EXPECT_EQ(flash->Flash()->State(), c.state);
-    EXPECT_EQ(flash->Flash()->StandInReason(), QString::fromLatin1(c.reason));
+    EXPECT_EQ(flash->Flash()->StandInReason(), QString::fromUtf8(c.reason));
     EXPECT_EQ(flash->Flash()->PlayerView(), nullptr);
     EXPECT_EQ(flash->Flash()->StoredMovieName(), QStringLiteral("片头.swf"))
         << "not the temporary file's name";

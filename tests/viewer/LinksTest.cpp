@@ -127,7 +127,10 @@ TEST_F(LinksTest, DraggingALinkMovesTheWindowInstead) {
   auto window = StartWithLink("5");
   pageobjects::PageObject* link = Find(*window, "Link");
   const QPoint start = window->pos();
-  QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+  // The whole drag is made by hand: a press through QTest would stay held in its records.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(link, &press);
   const QPointF global = link->mapToGlobal(QPointF(45, 25));
   QMouseEvent move(QEvent::MouseMove, QPointF(45, 25), global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(link, &move);

@@ -20,6 +20,7 @@
 #include "slideshow/GroundImage.h"
 #include "slideshow/PauseMark.h"
 #include "slideshow/PreviewForm.h"
+#include "support/MouseInput.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/SpeedButton.h"
 
@@ -349,10 +350,10 @@ TEST_F(SlideShowTest, EachTriggerEndsTheShowAndLeavesTheBookAsItWas) {
          QTest::keyClick(movie, Qt::Key_Escape);
        }},
       {"double-click on the background", [](viewer::TfrmMain& w) { w.popProperty().N13->trigger(); },
-       [](slideshow::TfrmPreview& show) { QTest::mouseDClick(&show, Qt::LeftButton, {}, QPoint(3, 3)); }},
+       [](slideshow::TfrmPreview& show) { testsupport::DoubleClick(&show, Qt::LeftButton, QPoint(3, 3)); }},
       {"double-click on a picture", [](viewer::TfrmMain& w) { w.N13Click(); },
        [&](slideshow::TfrmPreview& show) {
-         QTest::mouseDClick(picture(show), Qt::LeftButton, {}, QPoint(5, 5));
+         testsupport::DoubleClick(picture(show), Qt::LeftButton, QPoint(5, 5));
        }},
       {"the menu item", [](viewer::TfrmMain& w) { w.N13Click(); },
        [](slideshow::TfrmPreview& show) {
@@ -518,7 +519,7 @@ TEST_F(SlideShowTest, TheShowEndsWhileAReportIsUp) {
        [](slideshow::TfrmPreview& show, auto&) { QTest::keyClick(&show, Qt::Key_Escape); }},
       {"the menu item", [](slideshow::TfrmPreview& show, auto&) { show.N1()->trigger(); }},
       {"a double-click", [](slideshow::TfrmPreview& show,
-                            auto&) { QTest::mouseDClick(&show, Qt::LeftButton, {}, QPoint(3, 3)); }},
+                            auto&) { testsupport::DoubleClick(&show, Qt::LeftButton, QPoint(3, 3)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

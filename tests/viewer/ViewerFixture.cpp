@@ -9,6 +9,7 @@
 #include "players/FlashEngine.h"
 #include "players/FlashRendering.h"
 #include "support/BookAlbums.h"
+#include "support/MouseInput.h"
 
 namespace viewertest {
 
@@ -90,6 +91,9 @@ void ViewerTest::SetUp() {
 }
 
 void ViewerTest::TearDown() {
+  // The test library's record of the buttons held outlives the test: a button left held would
+  // come with every mouse event of the tests that follow.
+  EXPECT_TRUE(testsupport::NoMouseButtonHeld()) << "the test ends with a mouse button held";
   viewer::SetMessageReporter({});
   viewer::SetUrlOpener({});
 }

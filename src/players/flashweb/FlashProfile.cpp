@@ -20,6 +20,7 @@
 #include "players/FlashEngine.h"
 #include "players/FlashLoopOff.h"
 #include "players/FlashPlayerFiles.h"
+#include "players/WebEngineSwitches.h"
 #include "players/flashweb/FlashPage.h"
 #include "swf/SwfWriter.h"
 
@@ -162,6 +163,7 @@ void PrepareEngine() {
   scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
   QWebEngineUrlScheme::registerScheme(scheme);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  AddPlayerEngineSwitches();
   // The engine's sandbox refuses to start for root. Movies are untrusted, so as root they play
   // only when the user has said that they may run without it.
   if (geteuid() == 0 && RootMayPlayWithoutSandbox()) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);

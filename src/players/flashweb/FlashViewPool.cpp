@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -17,6 +18,11 @@ struct Pool {
   std::unique_ptr<QWidget> shelf;
   std::vector<QPointer<FlashView>> idle;
   bool closed = false;
+  bool trimDue = false;
+  // Views still here when the program ends without the application's quit (a test program) are
+  // left to the end of the process: widgets and the web engine must not be taken apart among
+  // the static destructors, in an order nobody chose.
+  ~Pool() { (void)shelf.release(); }
 };
 
 Pool& ThePool() {
@@ -36,6 +42,30 @@ QWidget* Shelf() {
     });
   }
   return pool.shelf.get();
+}
+
+// Lets go of idle views beyond `keep`: those still starting first, then the longest idle.
+void KeepIdle(size_t keep) {
+  auto& idle = ThePool().idle;
+  std::stable_partition(idle.begin(), idle.end(),
+                        [](const auto& view) { return view.isNull() || !view->Ready(); });
+  while (idle.size() > keep) {
+    if (idle.front() != nullptr) idle.front()->deleteLater();
+    idle.erase(idle.begin());
+  }
+}
+
+// Once the page change that returned a view is over (the new page has taken the views it
+// needs), the idle views but the warm one go with their memory.
+void TrimAfterThisChange() {
+  Pool& pool = ThePool();
+  if (pool.trimDue || pool.closed) return;
+  pool.trimDue = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    Pool& p = ThePool();
+    p.trimDue = false;
+    if (!p.closed) KeepIdle(kWarmFlashViews);
+  });
 }
 
 // Forgets idle views that have gone, and lets go of those whose renderer has gone.
@@ -91,17 +121,16 @@ void ReturnFlashView(FlashView* view) {
   }
   view->setParent(Shelf());
   pool.idle.emplace_back(view);
+  TrimAfterThisChange();
 }
 
-}  // namespace players::flashweb
-
-namespace players::flashweb {
-
 void DropIdleFlashViews() {
-  Pool& pool = ThePool();
-  for (const QPointer<FlashView>& view : pool.idle)
-    if (view != nullptr) view->deleteLater();
-  pool.idle.clear();
+  KeepIdle(0);
+}
+
+int IdleFlashViewCount() {
+  DropGone();
+  return static_cast<int>(ThePool().idle.size());
 }
 
 }  // namespace players::flashweb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 
 namespace players::flashweb {
 
@@ -12,16 +13,22 @@ class FlashView;
 //    the emulator compiles): call it once the window is up when the album holds a movie;
 //  - TakeFlashView(parent) hands over an idle view, moved into `parent` (a ready one first), or a
 //    new one;
-//  - ReturnFlashView(view) stops its movie and keeps it for the next (a few at most; a view whose
-//    renderer has gone is dropped).
+//  - ReturnFlashView(view) stops its movie and keeps it for the next (a view whose renderer has
+//    gone is dropped). Up to kIdleFlashViews wait while the page changes, so that the movies of
+//    the next page take them; once the change is over (the event loop's next round) all but
+//    kWarmFlashViews go, so that memory follows what is on show while the next movie still
+//    starts at once.
 // The views go when the application is about to quit, before the engine's profile.
 void WarmFlashViews();
 FlashView* TakeFlashView(QWidget* parent);
 void ReturnFlashView(FlashView* view);
 // Lets the idle views go (their memory with them); the next movie starts a new one.
 void DropIdleFlashViews();
+int IdleFlashViewCount();
 
-// How many idle views are kept at most: enough for the two movies of a spread.
+// How many idle views are kept at most while the page changes: enough for the two movies of a
+// spread; and how many stay warm after it.
 inline constexpr int kIdleFlashViews = 2;
+inline constexpr size_t kWarmFlashViews = 1;
 
 }  // namespace players::flashweb
