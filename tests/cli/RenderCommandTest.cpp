@@ -50,8 +50,8 @@ album::AlbumContent AlbumWithACutRecordOnPage2() {
   content.header.pictures[0] = testsupport::SolidJpeg(40, 30, gfx::MakePixel(60, 120, 200));
   for (int page : {1, 2}) {
     const gfx::Pixel colour = gfx::MakePixel(static_cast<uint8_t>(page * 60), 120, 200);
-    album::RecordContent record =
-        testsupport::PictureRecord("Photo", 10, 10, 200, 150, testsupport::SolidJpeg(40, 30, colour));
+    album::RecordContent record = testsupport::PictureRecord("Photo" + std::to_string(page), 10, 10, 200, 150,
+                                                             testsupport::SolidJpeg(40, 30, colour));
     if (page == 2) record.bytes.resize(record.bytes.size() / 2);
     content.pages[page].records.push_back(std::move(record));
   }
