@@ -22,6 +22,9 @@ phase() {
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
+# Most tests wait on windows, timers and other processes rather than compute: twice as many run
+# at once as there are cores.
+test_jobs=$((jobs * 2))
 source scripts/build-env.sh
 ccache --zero-stats >/dev/null 2>&1 || true
 
@@ -30,7 +33,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 
 phase "Release tests"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$test_jobs"
 
 phase "Checked build (AddressSanitizer, UndefinedBehaviorSanitizer, fuzzers)"
 cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEBK_SANITIZE=ON -DEBK_FUZZ=ON -DEBK_BENCH=OFF \
@@ -39,7 +42,7 @@ cmake --build build-check -j "$jobs" --target test_programs fuzz_all
 
 phase "Tests under the sanitizers (and the fuzzers' regression inputs)"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-check --output-on-failure -j "$jobs"
+  ctest --test-dir build-check --output-on-failure -j "$test_jobs"
 
 phase "Fuzz targets (short runs)"
 artifacts=build-check/fuzz/artifacts

@@ -1,7 +1,8 @@
 # Precompiled headers for the heavy headers that many files of a target include: Qt's, GoogleTest,
-# CLI11 and nlohmann-json. Each costs seconds of parsing per file; precompiled, a target pays it
-# once. EBK_PCH=OFF builds without them (to check that every file includes what it uses).
-option(EBK_PCH "Precompile the heavy third-party headers" ON)
+# CLI11 and nlohmann-json. Off by default: with the files compiled in batches (EBK_UNITY) a target
+# parses them once or twice anyway, and making the precompiled header costs as much (measured on
+# the checked build: 565 processor-seconds with them, 541 without). Worth trying with EBK_UNITY=OFF.
+option(EBK_PCH "Precompile the heavy third-party headers" OFF)
 
 set(EBK_PCH_QT_GUI <QString> <QImage> <QPainter> <QFont> <QColor> <QRect>)
 set(EBK_PCH_QT_WIDGETS ${EBK_PCH_QT_GUI} <QWidget> <QApplication> <QLabel> <QTimer> <QMouseEvent> <QAction>

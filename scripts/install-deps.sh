@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev ccache
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld ccache
   libgtest-dev libbenchmark-dev
   libturbojpeg0-dev libpng-dev libgif-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
   qt6-base-dev qt6-webengine-dev libsdl2-mixer-dev

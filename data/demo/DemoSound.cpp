@@ -11,7 +11,7 @@ namespace demo {
 
 namespace {
 
-constexpr int kSampleRate = 22050;
+constexpr int kSoundSampleRate = 22050;
 constexpr double kSeconds = 0.4;
 
 void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
@@ -46,7 +46,7 @@ std::vector<uint8_t> WaveFile(const std::vector<int16_t>& samples, int sampleRat
 }  // namespace
 
 std::vector<uint8_t> PageTurnWave() {
-  const int count = static_cast<int>(kSampleRate * kSeconds);
+  const int count = static_cast<int>(kSoundSampleRate * kSeconds);
   std::vector<int16_t> samples(count);
   Dice dice(4242);
   double low = 0, lower = 0;  // two one-pole low-pass stages; their difference is a band-pass
@@ -60,7 +60,7 @@ std::vector<uint8_t> PageTurnWave() {
     samples[i] =
         static_cast<int16_t>(std::clamp((low - lower) * envelope * flutter * 52000, -32767.0, 32767.0));
   }
-  return WaveFile(samples, kSampleRate);
+  return WaveFile(samples, kSoundSampleRate);
 }
 
 }  // namespace demo

@@ -3,13 +3,14 @@
 namespace album {
 namespace {
 
-using M = TPageFlash;
+using Flash = TPageFlash;
 
-PropertyTable MakeTable() {
+PropertyTable MakeFlashTable() {
   using K = PropertyKind;
   auto defs = ControlProperties();
-  defs.push_back(FieldProperty<M>("Strecth", K::Boolean, Field(&M::Strecth), true));
-  defs.push_back(FieldProperty<M>("ControlData", K::Bytes, Field(&M::ControlData), std::vector<uint8_t>()));
+  defs.push_back(FieldProperty<Flash>("Strecth", K::Boolean, Field(&Flash::Strecth), true));
+  defs.push_back(
+      FieldProperty<Flash>("ControlData", K::Bytes, Field(&Flash::ControlData), std::vector<uint8_t>()));
   defs.push_back(UrlProperty());
   return PropertyTable(std::move(defs));
 }
@@ -17,7 +18,7 @@ PropertyTable MakeTable() {
 }  // namespace
 
 const PropertyTable& TPageFlash::Properties() const {
-  static const PropertyTable table = MakeTable();
+  static const PropertyTable table = MakeFlashTable();
   return table;
 }
 

@@ -12,7 +12,7 @@ constexpr Ident kGradualStyles[] = {{"gsLeftToRight", 0}, {"gsRightToLeft", 1}, 
                                     {"gsBottomToTop", 3}, {"gsCenterToLR", 4},  {"gsCenterToTB", 5}};
 constexpr Ident kTextureModes[] = {{"tmTiled", 0}, {"tmStretched", 1}, {"tmCenter", 2}, {"tmNormal", 3}};
 
-using M = TPageLabel;
+using Label = TPageLabel;
 using K = PropertyKind;
 
 int32_t Ordinal(auto value) {
@@ -22,19 +22,19 @@ int32_t Ordinal(auto value) {
 // Fields of m.Text.FontEffect and of its three parts.
 template <class Member>
 auto InEffect(Member member) {
-  return Field(&M::Text, &TLabelText::FontEffect, member);
+  return Field(&Label::Text, &TLabelText::FontEffect, member);
 }
 template <class Member>
 auto InShadow(Member member) {
-  return Field(&M::Text, &TLabelText::FontEffect, &TFontEffect::Shadow, member);
+  return Field(&Label::Text, &TLabelText::FontEffect, &TFontEffect::Shadow, member);
 }
 template <class Member>
 auto InGradual(Member member) {
-  return Field(&M::Text, &TLabelText::FontEffect, &TFontEffect::Gradual, member);
+  return Field(&Label::Text, &TLabelText::FontEffect, &TFontEffect::Gradual, member);
 }
 template <class Member>
 auto InTexture(Member member) {
-  return Field(&M::Text, &TLabelText::FontEffect, &TFontEffect::Texture, member);
+  return Field(&Label::Text, &TLabelText::FontEffect, &TFontEffect::Texture, member);
 }
 
 // Text.FontEffect.*: the effects under one prefix.
@@ -42,76 +42,78 @@ void AddFontEffect(std::vector<PropertyDef>& defs) {
   const std::string p = "Text.FontEffect.";
   const TFontEffect d;
   auto add = [&](PropertyDef def) { defs.push_back(std::move(def)); };
-  add(FieldProperty<M>(p + "Shadow.Enabled", K::Boolean, InShadow(&TShadowEffect::Enabled),
-                       d.Shadow.Enabled));
-  add(FieldProperty<M>(p + "Shadow.Blur", K::Integer, InShadow(&TShadowEffect::Blur), d.Shadow.Blur));
-  add(FieldProperty<M>(p + "Shadow.Alpha", K::Integer, InShadow(&TShadowEffect::Alpha), d.Shadow.Alpha));
-  add(FieldProperty<M>(p + "Shadow.Color", K::Integer, InShadow(&TShadowEffect::Color), d.Shadow.Color,
-                       ColourIdents()));
-  add(FieldProperty<M>(p + "Shadow.OffsetX", K::Integer, InShadow(&TShadowEffect::OffsetX),
-                       d.Shadow.OffsetX));
-  add(FieldProperty<M>(p + "Shadow.OffsetY", K::Integer, InShadow(&TShadowEffect::OffsetY),
-                       d.Shadow.OffsetY));
-  add(FieldProperty<M>(p + "Gradual.Enabled", K::Boolean, InGradual(&TGradualEffect::Enabled),
-                       d.Gradual.Enabled));
-  add(FieldProperty<M>(p + "Gradual.Style", K::Enum, InGradual(&TGradualEffect::Style),
-                       Ordinal(d.Gradual.Style), kGradualStyles));
-  add(FieldProperty<M>(p + "Gradual.StartColor", K::Integer, InGradual(&TGradualEffect::StartColor),
-                       d.Gradual.StartColor, ColourIdents()));
-  add(FieldProperty<M>(p + "Gradual.EndColor", K::Integer, InGradual(&TGradualEffect::EndColor),
-                       d.Gradual.EndColor, ColourIdents()));
-  add(FieldProperty<M>(p + "Texture.Enabled", K::Boolean, InTexture(&TTextureEffect::Enabled),
-                       d.Texture.Enabled));
-  add(FieldProperty<M>(p + "Texture.Mode", K::Enum, InTexture(&TTextureEffect::Mode), Ordinal(d.Texture.Mode),
-                       kTextureModes));
-  add(FieldProperty<M>(p + "Texture.Picture.Data", K::Picture, InTexture(&TTextureEffect::Picture),
-                       Picture()));
-  add(FieldProperty<M>(p + "Alpha", K::Integer, InEffect(&TFontEffect::Alpha), d.Alpha));
-  add(FieldProperty<M>(p + "Blur", K::Integer, InEffect(&TFontEffect::Blur), d.Blur));
-  add(FieldProperty<M>(p + "Angle", K::Integer, InEffect(&TFontEffect::Angle), d.Angle));
-  add(FieldProperty<M>(p + "Noise", K::Integer, InEffect(&TFontEffect::Noise), d.Noise));
-  add(FieldProperty<M>(p + "Spray", K::Integer, InEffect(&TFontEffect::Spray), d.Spray));
-  add(FieldProperty<M>(p + "Outline", K::Boolean, InEffect(&TFontEffect::Outline), d.Outline));
-  add(FieldProperty<M>(p + "HorzMirror", K::Boolean, InEffect(&TFontEffect::HorzMirror), d.HorzMirror));
-  add(FieldProperty<M>(p + "VertMirror", K::Boolean, InEffect(&TFontEffect::VertMirror), d.VertMirror));
+  add(FieldProperty<Label>(p + "Shadow.Enabled", K::Boolean, InShadow(&TShadowEffect::Enabled),
+                           d.Shadow.Enabled));
+  add(FieldProperty<Label>(p + "Shadow.Blur", K::Integer, InShadow(&TShadowEffect::Blur), d.Shadow.Blur));
+  add(FieldProperty<Label>(p + "Shadow.Alpha", K::Integer, InShadow(&TShadowEffect::Alpha), d.Shadow.Alpha));
+  add(FieldProperty<Label>(p + "Shadow.Color", K::Integer, InShadow(&TShadowEffect::Color), d.Shadow.Color,
+                           ColourIdents()));
+  add(FieldProperty<Label>(p + "Shadow.OffsetX", K::Integer, InShadow(&TShadowEffect::OffsetX),
+                           d.Shadow.OffsetX));
+  add(FieldProperty<Label>(p + "Shadow.OffsetY", K::Integer, InShadow(&TShadowEffect::OffsetY),
+                           d.Shadow.OffsetY));
+  add(FieldProperty<Label>(p + "Gradual.Enabled", K::Boolean, InGradual(&TGradualEffect::Enabled),
+                           d.Gradual.Enabled));
+  add(FieldProperty<Label>(p + "Gradual.Style", K::Enum, InGradual(&TGradualEffect::Style),
+                           Ordinal(d.Gradual.Style), kGradualStyles));
+  add(FieldProperty<Label>(p + "Gradual.StartColor", K::Integer, InGradual(&TGradualEffect::StartColor),
+                           d.Gradual.StartColor, ColourIdents()));
+  add(FieldProperty<Label>(p + "Gradual.EndColor", K::Integer, InGradual(&TGradualEffect::EndColor),
+                           d.Gradual.EndColor, ColourIdents()));
+  add(FieldProperty<Label>(p + "Texture.Enabled", K::Boolean, InTexture(&TTextureEffect::Enabled),
+                           d.Texture.Enabled));
+  add(FieldProperty<Label>(p + "Texture.Mode", K::Enum, InTexture(&TTextureEffect::Mode),
+                           Ordinal(d.Texture.Mode), kTextureModes));
+  add(FieldProperty<Label>(p + "Texture.Picture.Data", K::Picture, InTexture(&TTextureEffect::Picture),
+                           Picture()));
+  add(FieldProperty<Label>(p + "Alpha", K::Integer, InEffect(&TFontEffect::Alpha), d.Alpha));
+  add(FieldProperty<Label>(p + "Blur", K::Integer, InEffect(&TFontEffect::Blur), d.Blur));
+  add(FieldProperty<Label>(p + "Angle", K::Integer, InEffect(&TFontEffect::Angle), d.Angle));
+  add(FieldProperty<Label>(p + "Noise", K::Integer, InEffect(&TFontEffect::Noise), d.Noise));
+  add(FieldProperty<Label>(p + "Spray", K::Integer, InEffect(&TFontEffect::Spray), d.Spray));
+  add(FieldProperty<Label>(p + "Outline", K::Boolean, InEffect(&TFontEffect::Outline), d.Outline));
+  add(FieldProperty<Label>(p + "HorzMirror", K::Boolean, InEffect(&TFontEffect::HorzMirror), d.HorzMirror));
+  add(FieldProperty<Label>(p + "VertMirror", K::Boolean, InEffect(&TFontEffect::VertMirror), d.VertMirror));
 }
 
-PropertyTable MakeTable() {
-  const M d;
+PropertyTable MakeLabelTable() {
+  const Label d;
   auto defs = ControlProperties(d.Width, d.Height);
   defs.insert(
       defs.end(),
       {
-          FieldProperty<M>("AutoSize", K::Boolean, Field(&M::AutoSize), d.AutoSize),
-          FieldProperty<M>("Border", K::Integer, Field(&M::Border), d.Border),
-          FieldProperty<M>("Font.Charset", K::Integer, Field(&M::Font, &TLabelFont::Charset), d.Font.Charset,
-                           CharsetIdents()),
-          FieldProperty<M>("Font.Color", K::Integer, Field(&M::Font, &TLabelFont::Color), d.Font.Color,
-                           ColourIdents()),
-          FieldProperty<M>("Font.Height", K::Integer, Field(&M::Font, &TLabelFont::Height), d.Font.Height),
-          FieldProperty<M>("Font.Name", K::Text, Field(&M::Font, &TLabelFont::Name), d.Font.Name),
-          FieldProperty<M>("Font.Style", K::Set, Field(&M::Font, &TLabelFont::Style), d.Font.Style,
-                           kFontStyles),
-          FieldProperty<M>("Text.Lines.Strings", K::Lines, Field(&M::Text, &TLabelText::Lines),
-                           std::vector<std::string>()),
-          FieldProperty<M>("Text.Alignment", K::Enum, Field(&M::Text, &TLabelText::Alignment),
-                           Ordinal(d.Text.Alignment), kAlignments),
-          FieldProperty<M>("Text.WordWrap", K::Boolean, Field(&M::Text, &TLabelText::WordWrap),
-                           d.Text.WordWrap),
-          FieldProperty<M>("Text.RowPitch", K::Integer, Field(&M::Text, &TLabelText::RowPitch),
-                           d.Text.RowPitch),
-          FieldProperty<M>("Text.Transparent", K::Boolean, Field(&M::Text, &TLabelText::Transparent),
-                           d.Text.Transparent),
-          FieldProperty<M>("Text.Quality", K::Enum, Field(&M::Text, &TLabelText::Quality),
-                           Ordinal(d.Text.Quality), kQualities),
-          FieldProperty<M>("Text.LabelEffect", K::Enum, Field(&M::Text, &TLabelText::LabelEffect),
-                           Ordinal(d.Text.LabelEffect), kLabelEffects),
-          FieldProperty<M>("Text.BackColor", K::Integer, Field(&M::Text, &TLabelText::BackColor),
-                           d.Text.BackColor, ColourIdents()),
-          FieldProperty<M>("Text.BackGround.Data", K::Picture, Field(&M::Text, &TLabelText::BackGround),
-                           Picture()),
-          FieldProperty<M>("Text.BackGroundMode", K::Enum, Field(&M::Text, &TLabelText::BackGroundMode),
-                           Ordinal(d.Text.BackGroundMode), kBackGroundModes),
+          FieldProperty<Label>("AutoSize", K::Boolean, Field(&Label::AutoSize), d.AutoSize),
+          FieldProperty<Label>("Border", K::Integer, Field(&Label::Border), d.Border),
+          FieldProperty<Label>("Font.Charset", K::Integer, Field(&Label::Font, &TLabelFont::Charset),
+                               d.Font.Charset, CharsetIdents()),
+          FieldProperty<Label>("Font.Color", K::Integer, Field(&Label::Font, &TLabelFont::Color),
+                               d.Font.Color, ColourIdents()),
+          FieldProperty<Label>("Font.Height", K::Integer, Field(&Label::Font, &TLabelFont::Height),
+                               d.Font.Height),
+          FieldProperty<Label>("Font.Name", K::Text, Field(&Label::Font, &TLabelFont::Name), d.Font.Name),
+          FieldProperty<Label>("Font.Style", K::Set, Field(&Label::Font, &TLabelFont::Style), d.Font.Style,
+                               kFontStyles),
+          FieldProperty<Label>("Text.Lines.Strings", K::Lines, Field(&Label::Text, &TLabelText::Lines),
+                               std::vector<std::string>()),
+          FieldProperty<Label>("Text.Alignment", K::Enum, Field(&Label::Text, &TLabelText::Alignment),
+                               Ordinal(d.Text.Alignment), kAlignments),
+          FieldProperty<Label>("Text.WordWrap", K::Boolean, Field(&Label::Text, &TLabelText::WordWrap),
+                               d.Text.WordWrap),
+          FieldProperty<Label>("Text.RowPitch", K::Integer, Field(&Label::Text, &TLabelText::RowPitch),
+                               d.Text.RowPitch),
+          FieldProperty<Label>("Text.Transparent", K::Boolean, Field(&Label::Text, &TLabelText::Transparent),
+                               d.Text.Transparent),
+          FieldProperty<Label>("Text.Quality", K::Enum, Field(&Label::Text, &TLabelText::Quality),
+                               Ordinal(d.Text.Quality), kQualities),
+          FieldProperty<Label>("Text.LabelEffect", K::Enum, Field(&Label::Text, &TLabelText::LabelEffect),
+                               Ordinal(d.Text.LabelEffect), kLabelEffects),
+          FieldProperty<Label>("Text.BackColor", K::Integer, Field(&Label::Text, &TLabelText::BackColor),
+                               d.Text.BackColor, ColourIdents()),
+          FieldProperty<Label>("Text.BackGround.Data", K::Picture,
+                               Field(&Label::Text, &TLabelText::BackGround), Picture()),
+          FieldProperty<Label>("Text.BackGroundMode", K::Enum,
+                               Field(&Label::Text, &TLabelText::BackGroundMode),
+                               Ordinal(d.Text.BackGroundMode), kBackGroundModes),
       });
   AddFontEffect(defs);
   defs.push_back(UrlProperty());
@@ -121,7 +123,7 @@ PropertyTable MakeTable() {
 }  // namespace
 
 const PropertyTable& TPageLabel::Properties() const {
-  static const PropertyTable table = MakeTable();
+  static const PropertyTable table = MakeLabelTable();
   return table;
 }
 

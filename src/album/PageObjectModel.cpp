@@ -5,7 +5,7 @@
 namespace album {
 namespace {
 
-using M = PageObjectModel;
+using Model = PageObjectModel;
 using K = PropertyKind;
 
 }  // namespace
@@ -13,21 +13,21 @@ using K = PropertyKind;
 std::vector<PropertyDef> ControlProperties(std::optional<PropertyValue> widthDefault,
                                            std::optional<PropertyValue> heightDefault) {
   return {
-      FieldProperty<M>("Left", K::Integer, Field(&M::Left), std::nullopt),
-      FieldProperty<M>("Top", K::Integer, Field(&M::Top), std::nullopt),
-      FieldProperty<M>("Width", K::Integer, Field(&M::Width), std::move(widthDefault)),
-      FieldProperty<M>("Height", K::Integer, Field(&M::Height), std::move(heightDefault)),
-      FieldProperty<M>("Tag", K::Integer, Field(&M::Tag), 0),
-      FieldProperty<M>("Cursor", K::Integer, Field(&M::Cursor), 0, CursorIdents()),
-      FieldProperty<M>("Hint", K::Text, Field(&M::Hint), std::string(), {}, TextForm::Wide),
-      FieldProperty<M>("ParentShowHint", K::Boolean, Field(&M::ParentShowHint), true),
-      FieldProperty<M>("ShowHint", K::Boolean, Field(&M::ShowHint), false),
-      FieldProperty<M>("Visible", K::Boolean, Field(&M::Visible), true),
+      FieldProperty<Model>("Left", K::Integer, Field(&Model::Left), std::nullopt),
+      FieldProperty<Model>("Top", K::Integer, Field(&Model::Top), std::nullopt),
+      FieldProperty<Model>("Width", K::Integer, Field(&Model::Width), std::move(widthDefault)),
+      FieldProperty<Model>("Height", K::Integer, Field(&Model::Height), std::move(heightDefault)),
+      FieldProperty<Model>("Tag", K::Integer, Field(&Model::Tag), 0),
+      FieldProperty<Model>("Cursor", K::Integer, Field(&Model::Cursor), 0, CursorIdents()),
+      FieldProperty<Model>("Hint", K::Text, Field(&Model::Hint), std::string(), {}, TextForm::Wide),
+      FieldProperty<Model>("ParentShowHint", K::Boolean, Field(&Model::ParentShowHint), true),
+      FieldProperty<Model>("ShowHint", K::Boolean, Field(&Model::ShowHint), false),
+      FieldProperty<Model>("Visible", K::Boolean, Field(&Model::Visible), true),
   };
 }
 
 PropertyDef UrlProperty() {
-  return FieldProperty<M>("URL", K::Text, Field(&M::URL), std::string());
+  return FieldProperty<Model>("URL", K::Text, Field(&Model::URL), std::string());
 }
 
 }  // namespace album

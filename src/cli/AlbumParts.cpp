@@ -1,6 +1,5 @@
 #include "cli/AlbumParts.h"
 
-#include "album/ObjectModels.h"
 #include "album/PageBlock.h"
 #include "album/PageFlash.h"
 #include "album/PageImage.h"
@@ -28,10 +27,6 @@ std::string PageKindName(uint8_t kind) {
 
 std::string PageWhere(int page) {
   return "page " + std::to_string(page) + " (block " + std::to_string(page + 1) + ")";
-}
-
-std::unique_ptr<album::PageObjectModel> MakeObjectModel(album::TObjectType type) {
-  return album::MakeObjectModel(type);
 }
 
 std::vector<NamedPicture> PicturesOf(const album::StreamObject& object) {

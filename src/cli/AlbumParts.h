@@ -20,10 +20,6 @@ std::string PageKindName(uint8_t kind);
 // "page 2 (block 3)": how both commands name where a page lies.
 std::string PageWhere(int page);
 
-// The model of a record type that makes a page object (otImage, otLabel, otFlash); nullptr for
-// the types the viewer reads past.
-std::unique_ptr<album::PageObjectModel> MakeObjectModel(album::TObjectType type);
-
 // Every picture a model holds ("Picture", "Text.BackGround" ...), empty ones included.
 struct NamedPicture {
   std::string name;

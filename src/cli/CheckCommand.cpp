@@ -14,6 +14,7 @@
 #include "album/AsciiCase.h"
 #include "album/BlockIndex.h"
 #include "album/HeaderBlock.h"
+#include "album/ObjectModels.h"
 #include "album/ObjectStreamReader.h"
 #include "album/PageBlock.h"
 #include "album/TextRules.h"
@@ -116,7 +117,7 @@ void Checker::CheckHeader(const album::AlbumSource& source, const album::BlockIn
 void Checker::CheckRecord(const album::AlbumSource& source, const album::ObjectRecord& record,
                           const std::string& where, album::NameSet& names) {
   const auto type = album::ObjectTypeFromName(record.typeName);
-  const auto model = type ? MakeObjectModel(*type) : nullptr;
+  const auto model = type ? album::MakeObjectModel(*type) : nullptr;
   if (!model) return;  // the viewer reads past these records
   ++objects_;
   try {
@@ -211,7 +212,7 @@ void AddCheckCommand(CLI::App& app) {
   });
 }
 
-const CommandRegistration registration{20, AddCheckCommand};
+const CommandRegistration checkCommandRegistration{20, AddCheckCommand};
 
 }  // namespace
 

@@ -58,7 +58,7 @@ void AddDrawCommands(CLI::App& app) {
   AddHandedOver(app, "thumbnail", kThumbnailDescription);
 }
 
-const CommandRegistration registration{55, AddDrawCommands};
+const CommandRegistration drawCommandsRegistration{55, AddDrawCommands};
 
 }  // namespace
 

@@ -83,7 +83,7 @@ void AddExtractCommand(CLI::App& app) {
   command->callback([] { RunCommand("extract", options.album, [] { return RunExtract(options); }); });
 }
 
-const CommandRegistration registration{50, AddExtractCommand};
+const CommandRegistration extractCommandRegistration{50, AddExtractCommand};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "album/BlockIndex.h"
 #include "album/CodePage.h"
 #include "album/HeaderBlock.h"
+#include "album/ObjectModels.h"
 #include "album/ObjectStreamReader.h"
 #include "album/PageBlock.h"
 #include "album/PageImage.h"
@@ -89,7 +90,7 @@ Json DescribeRecord(const album::AlbumSource& source, const album::ObjectRecord&
   Json entry{
       {"record", number}, {"type", record.typeName}, {"offset", record.bytes.offset}, {"size", record.size}};
   const auto type = album::ObjectTypeFromName(record.typeName);
-  const auto model = type ? MakeObjectModel(*type) : nullptr;
+  const auto model = type ? album::MakeObjectModel(*type) : nullptr;
   if (!model) return entry;
   try {
     album::SkimObjectStream(source, record.bytes.offset, record.bytes.size, *model, {},
@@ -291,7 +292,7 @@ void AddInfoCommand(CLI::App& app) {
   });
 }
 
-const CommandRegistration registration{10, AddInfoCommand};
+const CommandRegistration infoCommandRegistration{10, AddInfoCommand};
 
 }  // namespace
 

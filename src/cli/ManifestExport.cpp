@@ -5,6 +5,7 @@
 
 #include "album/FlashControlData.h"
 #include "album/MediaKind.h"
+#include "album/ObjectModels.h"
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectType.h"
 #include "album/PageFlash.h"
@@ -70,7 +71,7 @@ Json ManifestExport::RecordEntry(int page, const album::AlbumSource& source,
   const std::string context = where + ", record " + std::to_string(index + 1);
   const auto type = album::ObjectTypeFromName(record.typeName);
   Json entry{{"type", type ? std::string(album::ObjectTypeName(*type)) : record.typeName}};
-  const auto model = type ? MakeObjectModel(*type) : nullptr;
+  const auto model = type ? album::MakeObjectModel(*type) : nullptr;
   const std::span<const uint8_t> bytes = ReadRecord(source, record.bytes);
   if (!model) {
     entry["file"] = SaveFile(base, {}, bytes);

@@ -8,6 +8,7 @@
 
 #include "album/CodePage.h"
 #include "album/FlashControlData.h"
+#include "album/ObjectModels.h"
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectType.h"
 #include "album/PageFlash.h"
@@ -163,7 +164,7 @@ class Packer {
       throw ManifestError(field + ".type", "missing (otImage, otLabel, otFlash, or another record type)");
     const std::string typeName = json["type"].get<std::string>();
     const auto type = TypeOf(typeName);
-    const auto model = type ? MakeObjectModel(*type) : nullptr;
+    const auto model = type ? album::MakeObjectModel(*type) : nullptr;
     pictureFiles_.clear();
     if (!model) {
       // A record the viewer reads past: its bytes come from a file as they are.

@@ -89,7 +89,7 @@ void AddPackCommand(CLI::App& app) {
   });
 }
 
-const CommandRegistration registration{60, AddPackCommand};
+const CommandRegistration packCommandRegistration{60, AddPackCommand};
 
 }  // namespace
 

@@ -131,7 +131,7 @@ void AddSalvageCommand(CLI::App& app) {
   command->callback([] { RunCommand("salvage", options.album, [] { return RunSalvage(options); }); });
 }
 
-const CommandRegistration registration{70, AddSalvageCommand};
+const CommandRegistration salvageCommandRegistration{70, AddSalvageCommand};
 
 }  // namespace
 

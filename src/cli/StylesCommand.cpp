@@ -21,7 +21,7 @@ void AddStylesCommand(CLI::App& app) {
   });
 }
 
-const CommandRegistration registration{30, AddStylesCommand};
+const CommandRegistration stylesCommandRegistration{30, AddStylesCommand};
 
 }  // namespace
 

@@ -186,7 +186,7 @@ void AddTransitionCommand(CLI::App& app) {
   });
 }
 
-const CommandRegistration registration{40, AddTransitionCommand};
+const CommandRegistration transitionCommandRegistration{40, AddTransitionCommand};
 
 }  // namespace
 

@@ -23,14 +23,14 @@ void StarburstAnticlockwise(gfx::Bitmap& display, const gfx::Bitmap& image, int 
   gfx::CopyThrough(display, image, UnionOfTriangles(w, h, rays));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kAnticlockwiseStarburstStyles[] = {
     {161, StarburstAnticlockwise},
 };
 
 }  // namespace
 
 std::span<const StyleProc> AnticlockwiseStarburstEffects() {
-  return kStyles;
+  return kAnticlockwiseStarburstStyles;
 }
 
 }  // namespace transitions

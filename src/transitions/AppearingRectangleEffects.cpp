@@ -28,7 +28,7 @@ void AppearingRectangles(gfx::Bitmap& display, const gfx::Bitmap& image, int w, 
   RevealRects(display, image, rects);
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kAppearingRectangleStyles[] = {
     {145, AppearingRectangles<Axis::kX, false>},
     {146, AppearingRectangles<Axis::kX, true>},
     {147, AppearingRectangles<Axis::kY, false>},
@@ -38,7 +38,7 @@ constexpr StyleProc kStyles[] = {
 }  // namespace
 
 std::span<const StyleProc> AppearingRectangleEffects() {
-  return kStyles;
+  return kAppearingRectangleStyles;
 }
 
 }  // namespace transitions

@@ -51,7 +51,7 @@ void RectangularShred(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int
   RevealRects(display, image, rects);
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kBlindStyles[] = {
     {136, EvenBlind<Axis::kX>},
     {137, EvenBlind<Axis::kY>},
     {138, UnevenBlind<Axis::kX, false>},
@@ -64,7 +64,7 @@ constexpr StyleProc kStyles[] = {
 }  // namespace
 
 std::span<const StyleProc> BlindEffects() {
-  return kStyles;
+  return kBlindStyles;
 }
 
 }  // namespace transitions

@@ -19,7 +19,7 @@ void BowTie(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int px
   gfx::CopyThrough(display, image, UnionOfTriangles(w, h, wedges));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kBowTieStyles[] = {
     {157, BowTie<Edge::kLeft, Edge::kRight, 1>},
     {158, BowTie<Edge::kTop, Edge::kBottom, 2>},
 };
@@ -27,7 +27,7 @@ constexpr StyleProc kStyles[] = {
 }  // namespace
 
 std::span<const StyleProc> BowTieEffects() {
-  return kStyles;
+  return kBowTieStyles;
 }
 
 }  // namespace transitions

@@ -17,14 +17,14 @@ void CircularShred(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h,
   gfx::CopyThrough(display, image, ShapeGrid(w, h, step, circle, gfx::Point{r, r}));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kCircularShredStyles[] = {
     {152, CircularShred},
 };
 
 }  // namespace
 
 std::span<const StyleProc> CircularShredEffects() {
-  return kStyles;
+  return kCircularShredStyles;
 }
 
 }  // namespace transitions

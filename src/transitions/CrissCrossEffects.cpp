@@ -29,7 +29,7 @@ void CrissCrossFromBottomLeftTopRight(gfx::Bitmap& display, const gfx::Bitmap& i
   gfx::CopyThrough(display, image, fromBottomRight.Intersected(fromTopLeft));
 }
 
-constexpr std::array kProcs{
+constexpr std::array kCrissCrossProcs{
     StyleProc{86, &DoubledBars<1, 1>},  // from bottom right
     StyleProc{87, &DoubledBars<1, 2>},  // from top right
     StyleProc{88, &DoubledBars<2, 1>},  // from bottom left
@@ -49,7 +49,7 @@ constexpr std::array kProcs{
 }  // namespace
 
 std::span<const StyleProc> CrissCrossEffects() {
-  return kProcs;
+  return kCrissCrossProcs;
 }
 
 }  // namespace transitions

@@ -18,14 +18,14 @@ void DiagonalBoxOut(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h
   gfx::CopyThrough(display, image, outer.SymmetricDifference(inner));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kDiagonalBoxStyles[] = {
     {167, DiagonalBoxOut},
 };
 
 }  // namespace
 
 std::span<const StyleProc> DiagonalBoxEffects() {
-  return kStyles;
+  return kDiagonalBoxStyles;
 }
 
 }  // namespace transitions

@@ -30,7 +30,7 @@ void DiagonalCrossOut(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int
   gfx::CopyThrough(display, image, OutsideOf(w, h, wedges));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kDiagonalCrossStyles[] = {
     {159, DiagonalCrossIn},
     {160, DiagonalCrossOut},
 };
@@ -38,7 +38,7 @@ constexpr StyleProc kStyles[] = {
 }  // namespace
 
 std::span<const StyleProc> DiagonalCrossEffects() {
-  return kStyles;
+  return kDiagonalCrossStyles;
 }
 
 }  // namespace transitions

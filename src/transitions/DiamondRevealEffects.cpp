@@ -22,7 +22,7 @@ void DiamondIn(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int
   gfx::CopyThrough(display, image, OutsideOf(w, h, diamond));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kDiamondRevealStyles[] = {
     {165, DiamondOut},
     {166, DiamondIn},
 };
@@ -30,7 +30,7 @@ constexpr StyleProc kStyles[] = {
 }  // namespace
 
 std::span<const StyleProc> DiamondRevealEffects() {
-  return kStyles;
+  return kDiamondRevealStyles;
 }
 
 }  // namespace transitions

@@ -18,14 +18,14 @@ void DiamondShred(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, 
   gfx::CopyThrough(display, image, ShapeGrid(w, h, step, diamond, gfx::Point{r, r}));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kDiamondShredStyles[] = {
     {164, DiamondShred},
 };
 
 }  // namespace
 
 std::span<const StyleProc> DiamondShredEffects() {
-  return kStyles;
+  return kDiamondShredStyles;
 }
 
 }  // namespace transitions

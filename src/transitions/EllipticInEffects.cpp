@@ -20,12 +20,12 @@ void EllipticRevealInToCentre(gfx::Bitmap& display, const gfx::Bitmap& image, in
   gfx::CopyThrough(display, image, OutsideOf(w, h, hole));
 }
 
-constexpr std::array kProcs{StyleProc{85, &EllipticRevealInToCentre}};
+constexpr std::array kEllipticInProcs{StyleProc{85, &EllipticRevealInToCentre}};
 
 }  // namespace
 
 std::span<const StyleProc> EllipticInEffects() {
-  return kProcs;
+  return kEllipticInProcs;
 }
 
 }  // namespace transitions

@@ -2,7 +2,6 @@
 // a quarter turn at the start and none at the end. Where the turned picture does not reach, the
 // old picture stays.
 
-#include <numbers>
 #include <span>
 
 #include "transitions/Families.h"
@@ -20,7 +19,7 @@ void Pivot(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*p
            int progress) {
   const int cx = kRight ? w : -1;
   const int cy = kAbove ? h : -1;
-  const long double angle = kTurn * (100 - progress) * std::numbers::pi_v<long double> / 200;
+  const long double angle = kTurn * (100 - progress) * kPi / 200;
   RotateBitmap(display, image, cx, cy, angle);
 }
 

@@ -17,7 +17,7 @@ void Push(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int px, 
   CopyEnteringPicture(display, image, layout);
 }
 
-constexpr std::array kProcs{
+constexpr std::array kPushProcs{
     StyleProc{128, &Push<PushDirection::kRight>},
     StyleProc{129, &Push<PushDirection::kLeft>},
     StyleProc{132, &Push<PushDirection::kDown>},
@@ -27,7 +27,7 @@ constexpr std::array kProcs{
 }  // namespace
 
 std::span<const StyleProc> PushEffects() {
-  return kProcs;
+  return kPushProcs;
 }
 
 }  // namespace transitions

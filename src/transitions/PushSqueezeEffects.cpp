@@ -17,7 +17,7 @@ void PushAndSqueeze(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h
   CopyEnteringPicture(display, image, layout);
 }
 
-constexpr std::array kProcs{
+constexpr std::array kPushSqueezeProcs{
     StyleProc{130, &PushAndSqueeze<PushDirection::kRight>},
     StyleProc{131, &PushAndSqueeze<PushDirection::kLeft>},
     StyleProc{134, &PushAndSqueeze<PushDirection::kDown>},
@@ -27,7 +27,7 @@ constexpr std::array kProcs{
 }  // namespace
 
 std::span<const StyleProc> PushSqueezeEffects() {
-  return kProcs;
+  return kPushSqueezeProcs;
 }
 
 }  // namespace transitions

@@ -28,12 +28,12 @@ void RandomSquaresAppear(gfx::Bitmap& display, const gfx::Bitmap& image, int w, 
   if (const auto region = squares.CreateRegion(w, h)) gfx::CopyThrough(display, image, *region);
 }
 
-constexpr std::array kProcs{StyleProc{127, &RandomSquaresAppear}};
+constexpr std::array kRandomSquareProcs{StyleProc{127, &RandomSquaresAppear}};
 
 }  // namespace
 
 std::span<const StyleProc> RandomSquareEffects() {
-  return kProcs;
+  return kRandomSquareProcs;
 }
 
 }  // namespace transitions

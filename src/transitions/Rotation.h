@@ -1,11 +1,15 @@
 #pragma once
 
+#include <numbers>
 #include <span>
 
 #include "gfx/Bitmap.h"
 #include "gfx/Rect.h"
 
 namespace transitions {
+
+// Half a turn, in radians, at the precision the effects compute their angles in.
+inline constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // Writes into dst the picture src turned by 'angle' radians about the pivot (cx, cy), using a
 // 16.16 fixed-point inverse mapping (explained in Rotation.cpp). Destination pixels whose

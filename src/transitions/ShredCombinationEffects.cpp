@@ -14,7 +14,7 @@ void ShredCombination(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int
   gfx::CopyThrough(display, image, CreateShredRgn(px, py, w, h, HMode, VMode));
 }
 
-constexpr std::array kProcs{
+constexpr std::array kShredCombinationProcs{
     StyleProc{100, &ShredCombination<1, 1>},  // from bottom and right
     StyleProc{101, &ShredCombination<1, 2>},  // from top and right
     StyleProc{102, &ShredCombination<2, 1>},  // from bottom and left
@@ -30,7 +30,7 @@ constexpr std::array kProcs{
 }  // namespace
 
 std::span<const StyleProc> ShredCombinationEffects() {
-  return kProcs;
+  return kShredCombinationProcs;
 }
 
 }  // namespace transitions

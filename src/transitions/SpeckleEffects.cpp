@@ -14,7 +14,7 @@ void SpeckleAppear(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h,
   gfx::CopyThrough(display, image, CreateSpeckleRgn(px, py, w, h, HMode, VMode));
 }
 
-constexpr std::array kProcs{
+constexpr std::array kSpeckleProcs{
     StyleProc{123, &SpeckleAppear<1, 0>},  // from right
     StyleProc{124, &SpeckleAppear<2, 0>},  // from left
     StyleProc{125, &SpeckleAppear<0, 1>},  // from bottom
@@ -24,7 +24,7 @@ constexpr std::array kProcs{
 }  // namespace
 
 std::span<const StyleProc> SpeckleEffects() {
-  return kProcs;
+  return kSpeckleProcs;
 }
 
 }  // namespace transitions

@@ -2,17 +2,15 @@
 // or anticlockwise, 3.6 degrees a percent. Its radius reaches the corners.
 
 #include <cmath>
-#include <numbers>
 
 #include "gfx/Blit.h"
 #include "transitions/Families.h"
 #include "transitions/RegionGenerators.h"
+#include "transitions/Rotation.h"
 
 namespace transitions {
 
 namespace {
-
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // turn is +1 for clockwise on the screen (y points down), -1 for anticlockwise.
 template <int turn>
@@ -27,7 +25,7 @@ void Sweep(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*p
   gfx::CopyThrough(display, image, CreateSectorRgn(w, h, hw, hh, r, start, end, progress));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kSweepStyles[] = {
     {143, Sweep<1>},
     {144, Sweep<-1>},
 };
@@ -35,7 +33,7 @@ constexpr StyleProc kStyles[] = {
 }  // namespace
 
 std::span<const StyleProc> SweepEffects() {
-  return kStyles;
+  return kSweepStyles;
 }
 
 }  // namespace transitions

@@ -4,7 +4,6 @@
 // the rectangle winds in to the centre halfway through and out again.
 
 #include <array>
-#include <numbers>
 #include <span>
 
 #include "gfx/Blit.h"
@@ -14,8 +13,6 @@
 namespace transitions {
 
 namespace {
-
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 enum class Shape { kRectangle, kStar };
 enum class Pivot { kCentre, kProgressPoint };
@@ -42,7 +39,7 @@ void TurningShape(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, 
   gfx::CopyThrough(display, image, gfx::Region::Polygon(w, h, points));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kTurningShapeStyles[] = {
     {149, TurningShape<Shape::kRectangle, Pivot::kCentre>},
     {150, TurningShape<Shape::kStar, Pivot::kCentre>},
     {151, TurningShape<Shape::kRectangle, Pivot::kProgressPoint>},
@@ -51,7 +48,7 @@ constexpr StyleProc kStyles[] = {
 }  // namespace
 
 std::span<const StyleProc> TurningShapeEffects() {
-  return kStyles;
+  return kTurningShapeStyles;
 }
 
 }  // namespace transitions

@@ -15,7 +15,7 @@ void RevealV(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int p
   gfx::CopyThrough(display, image, gfx::Region::Polygon(w, h, wedge));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kVRevealStyles[] = {
     {153, RevealV<Edge::kLeft>},
     {154, RevealV<Edge::kRight>},
     {155, RevealV<Edge::kTop>},
@@ -25,7 +25,7 @@ constexpr StyleProc kStyles[] = {
 }  // namespace
 
 std::span<const StyleProc> VRevealEffects() {
-  return kStyles;
+  return kVRevealStyles;
 }
 
 }  // namespace transitions

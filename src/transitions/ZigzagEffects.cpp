@@ -33,7 +33,7 @@ void Zigzag(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int px
   gfx::CopyThrough(display, image, gfx::Region::Polygon(w, h, band));
 }
 
-constexpr StyleProc kStyles[] = {
+constexpr StyleProc kZigzagStyles[] = {
     {162, Zigzag<false>},
     {163, Zigzag<true>},
 };
@@ -41,7 +41,7 @@ constexpr StyleProc kStyles[] = {
 }  // namespace
 
 std::span<const StyleProc> ZigzagEffects() {
-  return kStyles;
+  return kZigzagStyles;
 }
 
 }  // namespace transitions

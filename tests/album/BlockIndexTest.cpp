@@ -12,7 +12,7 @@
 namespace album {
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) {
+std::vector<uint8_t> BytesOf(std::string_view text) {
   return {text.begin(), text.end()};
 }
 
@@ -109,7 +109,7 @@ TEST(ReadBlockIndex, RefusesMalformedTrailers) {
   std::vector<uint8_t> overLimit(static_cast<size_t>(kMaxBlockIndexLength) + 16, '1');
   PutInt32At(overLimit, overLimit.size() - 4, kMaxBlockIndexLength + 1);
   const Case cases[] = {
-      {"shorter than 4 bytes", Bytes("abc"), "too few"},
+      {"shorter than 4 bytes", BytesOf("abc"), "too few"},
       {"negative N", negative, "does not fit"},
       {"N beyond the file", tooLong, "does not fit"},
       {"empty last line", FileWithIndex(20, "20\r\n\r\n"), "block index, line 1: \"\" is not a size"},

@@ -43,19 +43,9 @@ using Bytes = std::vector<uint8_t>;
 using clitest::BuildDir;
 using clitest::DemoAlbum;
 using Result = clitest::EbkResult;
-
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using clitest::ReadBytes;
+using clitest::WriteBytes;
+using clitest::WriteText;
 
 class AlbumToolsTest : public testing::Test {
  protected:

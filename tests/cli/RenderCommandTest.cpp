@@ -15,9 +15,8 @@
 
 #include "EbkProgram.h"
 #include "album/AlbumWriter.h"
-#include "album/PageImage.h"
-#include "gfx/Jpeg.h"
 #include "gfx/Png.h"
+#include "support/BookAlbums.h"
 
 namespace {
 
@@ -47,23 +46,14 @@ class RenderCommandTest : public testing::Test {
 // A small album of four pages whose inner pages hold one picture each; the picture record of
 // page 2 is cut short.
 album::AlbumContent AlbumWithACutRecordOnPage2() {
-  const auto jpeg = [](int seed) {
-    gfx::Bitmap bitmap(40, 30);
-    bitmap.Fill(gfx::MakePixel(static_cast<uint8_t>(seed * 60), 120, 200));
-    return gfx::EncodeJpeg(bitmap, 90);
-  };
-  album::AlbumContent content;
-  content.header.pictures[0] = jpeg(1);
-  for (int page = 0; page < 4; ++page) {
-    album::PageContent& p = content.pages.emplace_back();
-    p.record = {400, 300, static_cast<uint8_t>(page == 0 ? 0 : page == 3 ? 3 : 2), {}};
-    if (page == 0 || page == 3) continue;
-    album::TPageImage image;
-    image.Left = 10, image.Top = 10, image.Width = 200, image.Height = 150;
-    image.Picture = album::Picture(jpeg(page));
-    album::RecordContent record = album::MakeRecord(album::TObjectType::otImage, image);
+  album::AlbumContent content = testsupport::BlankBook(4, 400, 300);
+  content.header.pictures[0] = testsupport::SolidJpeg(40, 30, gfx::MakePixel(60, 120, 200));
+  for (int page : {1, 2}) {
+    const gfx::Pixel colour = gfx::MakePixel(static_cast<uint8_t>(page * 60), 120, 200);
+    album::RecordContent record = testsupport::PictureRecord("Photo" + std::to_string(page), 10, 10, 200, 150,
+                                                             testsupport::SolidJpeg(40, 30, colour));
     if (page == 2) record.bytes.resize(record.bytes.size() / 2);
-    p.records.push_back(std::move(record));
+    content.pages[page].records.push_back(std::move(record));
   }
   return content;
 }

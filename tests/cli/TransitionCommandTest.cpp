@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EbkProgram.h"
 #include "gfx/Jpeg.h"
 #include "gfx/Png.h"
 
@@ -17,25 +18,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int exitCode;
-  std::string output;  // stdout and stderr together
-};
+using clitest::RunEbk;
+using Args = std::vector<std::string>;
 
-std::string Ebk() {
-  const char* dir = std::getenv("EBK_BUILD_DIR");
-  return (fs::path(dir ? dir : ".") / "src" / "cli" / "ebk").string();
+// What the tool said, on either stream.
+std::string Said(const clitest::EbkResult& result) {
+  return result.out + result.err;
 }
 
-Result RunEbk(const std::string& arguments) {
-  const std::string command = Ebk() + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string output;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+// The arguments, then more of them.
+Args Join(Args first, const Args& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
 }
 
 class TransitionCommandTest : public ::testing::Test {
@@ -59,22 +53,19 @@ class TransitionCommandTest : public ::testing::Test {
   std::string WriteJpeg(const std::string& name, const gfx::Bitmap& bitmap) {
     const std::vector<uint8_t> bytes = gfx::EncodeJpeg(bitmap, 90);
     const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    clitest::WriteBytes(path, bytes);
     return path.string();
   }
 
   // What the tool sees after decoding, with the fourth byte as a PNG gives it back.
   static gfx::Bitmap Decoded(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
-    gfx::Bitmap bitmap = gfx::DecodeJpeg(bytes);
+    gfx::Bitmap bitmap = gfx::DecodeJpeg(clitest::ReadBytes(path));
     for (int y = 0; y < bitmap.Height(); ++y)
       for (int x = 0; x < bitmap.Width(); ++x) bitmap.Set(x, y, bitmap.At(x, y) | 0xFF000000u);
     return bitmap;
   }
 
-  std::string Files() const { return "--from " + from_ + " --to " + to_; }
+  Args Files() const { return {"--from", from_, "--to", to_}; }
 
   fs::path dir_;
   std::string from_;
@@ -82,9 +73,9 @@ class TransitionCommandTest : public ::testing::Test {
 };
 
 TEST(StylesCommandTest, ListsEveryStyleByNumberAndName) {
-  const Result result = RunEbk("styles");
-  ASSERT_EQ(result.exitCode, 0) << result.output;
-  std::istringstream lines(result.output);
+  const clitest::EbkResult result = RunEbk({"styles"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::istringstream lines(result.out);
   std::vector<std::string> all;
   for (std::string line; std::getline(lines, line);) all.push_back(line);
   ASSERT_EQ(all.size(), 171u);
@@ -97,9 +88,9 @@ TEST(StylesCommandTest, ListsEveryStyleByNumberAndName) {
 TEST_F(TransitionCommandTest, OneFrameOfRevealFromLeft) {
   const fs::path out = dir_ / "frame.png";
   // By name, with the table's own spelling in another case.
-  const Result result =
-      RunEbk("transition --style 'reveal FROM left' " + Files() + " --progress 25 -o " + out.string());
-  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const clitest::EbkResult result = RunEbk(Join({"transition", "--style", "reveal FROM left"},
+                                                Join(Files(), {"--progress", "25", "-o", out.string()})));
+  ASSERT_EQ(result.exitCode, 0) << Said(result);
   const gfx::Bitmap frame = gfx::ReadPng(out);
   const gfx::Bitmap from = Decoded(from_);
   const gfx::Bitmap to = Decoded(to_);
@@ -112,9 +103,10 @@ TEST_F(TransitionCommandTest, OneFrameOfRevealFromLeft) {
 
 TEST_F(TransitionCommandTest, EveryFrameOfADefaultRunAtTheGivenSize) {
   const fs::path frames = dir_ / "frames";
-  const Result result =
-      RunEbk("transition --style 5 " + Files() + " --size 20x10 --seed 7 --frames " + frames.string());
-  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const clitest::EbkResult result =
+      RunEbk(Join({"transition", "--style", "5"},
+                  Join(Files(), {"--size", "20x10", "--seed", "7", "--frames", frames.string()})));
+  ASSERT_EQ(result.exitCode, 0) << Said(result);
   int count = 0;
   for (const auto& entry : fs::directory_iterator(frames)) {
     ++count;
@@ -132,32 +124,37 @@ TEST_F(TransitionCommandTest, EveryFrameOfADefaultRunAtTheGivenSize) {
 
 TEST_F(TransitionCommandTest, BadRequestsFailWithAMessage) {
   const struct {
-    std::string arguments;
+    Args arguments;
     int exitCode;
     std::string says;
   } cases[] = {
-      {"transition --style 172 " + Files() + " --progress 5 -o x.png", 2, "1 to 171"},
-      {"transition --style Zoom " + Files() + " --progress 5 -o x.png", 2, "Zoom"},
-      {"transition --style 5 " + Files(), 2, "--frames"},
-      {"transition --style 5 " + Files() + " --progress 5", 2, "--output"},
-      {"transition --style 5 " + Files() + " --size 20by10 --progress 5 -o x.png", 2, "WxH"},
-      {"transition --style 5 --from " + from_ + " --to " + from_ + ".missing --progress 5 -o x.png", 2,
+      {Join({"transition", "--style", "172"}, Join(Files(), {"--progress", "5", "-o", "x.png"})), 2,
+       "1 to 171"},
+      {Join({"transition", "--style", "Zoom"}, Join(Files(), {"--progress", "5", "-o", "x.png"})), 2, "Zoom"},
+      {Join({"transition", "--style", "5"}, Files()), 2, "--frames"},
+      {Join({"transition", "--style", "5"}, Join(Files(), {"--progress", "5"})), 2, "--output"},
+      {Join({"transition", "--style", "5"},
+            Join(Files(), {"--size", "20by10", "--progress", "5", "-o", "x.png"})),
+       2, "WxH"},
+      {{"transition", "--style", "5", "--from", from_, "--to", from_ + ".missing", "--progress", "5", "-o",
+        "x.png"},
+       2,
        "missing"},
   };
   for (const auto& c : cases) {
-    const Result result = RunEbk(c.arguments);
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
-    EXPECT_NE(result.output.find(c.says), std::string::npos) << c.arguments << "\n" << result.output;
+    const clitest::EbkResult result = RunEbk(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.says << "\n" << Said(result);
+    EXPECT_NE(Said(result).find(c.says), std::string::npos) << c.says << "\n" << Said(result);
   }
 }
 
 TEST_F(TransitionCommandTest, ACorruptPictureIsAnError) {
   const fs::path bad = dir_ / "bad.jpg";
   std::ofstream(bad) << "not a picture";
-  const Result result = RunEbk("transition --style 5 --from " + bad.string() + " --to " + to_ +
-                               " --progress 5 -o " + (dir_ / "x.png").string());
-  EXPECT_EQ(result.exitCode, 1) << result.output;
-  EXPECT_NE(result.output.find("bad.jpg"), std::string::npos) << result.output;
+  const clitest::EbkResult result = RunEbk({"transition", "--style", "5", "--from", bad.string(), "--to", to_,
+                                            "--progress", "5", "-o", (dir_ / "x.png").string()});
+  EXPECT_EQ(result.exitCode, 1) << Said(result);
+  EXPECT_NE(Said(result).find("bad.jpg"), std::string::npos) << Said(result);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using namespace transitions::testing;
 
-gfx::Bitmap Frame(int style, int w, int h, int progress) {
+gfx::Bitmap CrissCrossFrame(int style, int w, int h, int progress) {
   return RunFrame(CrissCrossEffects(), style, w, h, progress);
 }
 
@@ -60,13 +60,14 @@ TEST(CrissCrossEffects, WorkedExamplesOn400x200) {
   };
   for (const WorkedCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "style " << c.style << " at " << c.progress);
-    ExpectRevealed(Frame(c.style, 400, 200, c.progress), c.isNew);
+    ExpectRevealed(CrissCrossFrame(c.style, 400, 200, c.progress), c.isNew);
   }
 }
 
 TEST(CrissCrossEffects, BarsOfZeroLengthLeaveTheOldPicture) {
   // 40 x 40 at progress 1 gives PX = PY = 0.
-  for (int style = 86; style <= 99; ++style) EXPECT_EQ(CountRevealed(Frame(style, 40, 40, 1)), 0) << style;
+  for (int style = 86; style <= 99; ++style)
+    EXPECT_EQ(CountRevealed(CrissCrossFrame(style, 40, 40, 1)), 0) << style;
 }
 
 TEST(CrissCrossEffects, BarsOnlyGrowAndStayInPlaceOnOddSizes) {
@@ -74,7 +75,7 @@ TEST(CrissCrossEffects, BarsOnlyGrowAndStayInPlaceOnOddSizes) {
     for (int style = 86; style <= 99; ++style) {
       int previous = 0;
       for (int progress = 1; progress <= 99; progress += 2) {
-        const int revealed = CountRevealed(Frame(style, w, h, progress));
+        const int revealed = CountRevealed(CrissCrossFrame(style, w, h, progress));
         ASSERT_GE(revealed, previous) << "style " << style << " on " << w << "x" << h << " at " << progress;
         previous = revealed;
       }
@@ -84,7 +85,7 @@ TEST(CrissCrossEffects, BarsOnlyGrowAndStayInPlaceOnOddSizes) {
 TEST(CrissCrossEffects, DoubledStylesAreCompleteAtTheEnd) {
   // 50 x 50 at 99 gives PX = PY = 50, so both halves of every doubled style are done.
   for (int style = 86; style <= 93; ++style)
-    EXPECT_EQ(CountRevealed(Frame(style, 50, 50, 99)), 2500) << style;
+    EXPECT_EQ(CountRevealed(CrissCrossFrame(style, 50, 50, 99)), 2500) << style;
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ constexpr int SourceY(gfx::Pixel p) {
   return static_cast<int>((p >> 12) & 0xFFF);
 }
 
+// A pixel given byte by byte, the fourth (unused) byte first: 0xXXRRGGBB.
+constexpr gfx::Pixel PixelBytes(uint8_t x, uint8_t r, uint8_t g, uint8_t b) {
+  return (static_cast<gfx::Pixel>(x) << 24) | (static_cast<gfx::Pixel>(r) << 16) |
+         (static_cast<gfx::Pixel>(g) << 8) | b;
+}
+
 inline gfx::Bitmap CodedPicture(int w, int h, uint32_t tag) {
   gfx::Bitmap bitmap(w, h);
   for (int y = 0; y < h; ++y) {

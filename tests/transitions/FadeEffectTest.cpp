@@ -8,11 +8,6 @@
 namespace transitions {
 namespace {
 
-constexpr gfx::Pixel Bytes(uint8_t x, uint8_t r, uint8_t g, uint8_t b) {
-  return (static_cast<gfx::Pixel>(x) << 24) | (static_cast<gfx::Pixel>(r) << 16) |
-         (static_cast<gfx::Pixel>(g) << 8) | b;
-}
-
 struct FadeCase {
   int progress;
   gfx::Pixel from;
@@ -23,11 +18,11 @@ struct FadeCase {
 // Each byte moves by floor((new - old) * a / 256) with a = MulDiv(256, progress, 100): a rise
 // rounds down towards no change, a fall rounds down to at least one step.
 constexpr FadeCase kFadeCases[] = {
-    {50, Bytes(0x11, 100, 255, 0), Bytes(0x22, 185, 0, 255), Bytes(0x11, 142, 127, 127)},
-    {1, Bytes(0x11, 100, 255, 0), Bytes(0x22, 185, 0, 255), Bytes(0x11, 100, 252, 2)},
-    {1, Bytes(0x00, 10, 10, 10), Bytes(0xFF, 96, 11, 9), Bytes(0x00, 11, 10, 9)},
-    {99, Bytes(0x7F, 0, 255, 30), Bytes(0x01, 255, 0, 30), Bytes(0x7F, 252, 2, 30)},
-    {25, Bytes(0x00, 200, 40, 1), Bytes(0x00, 0, 240, 254), Bytes(0x00, 150, 90, 64)},
+    {50, PixelBytes(0x11, 100, 255, 0), PixelBytes(0x22, 185, 0, 255), PixelBytes(0x11, 142, 127, 127)},
+    {1, PixelBytes(0x11, 100, 255, 0), PixelBytes(0x22, 185, 0, 255), PixelBytes(0x11, 100, 252, 2)},
+    {1, PixelBytes(0x00, 10, 10, 10), PixelBytes(0xFF, 96, 11, 9), PixelBytes(0x00, 11, 10, 9)},
+    {99, PixelBytes(0x7F, 0, 255, 30), PixelBytes(0x01, 255, 0, 30), PixelBytes(0x7F, 252, 2, 30)},
+    {25, PixelBytes(0x00, 200, 40, 1), PixelBytes(0x00, 0, 240, 254), PixelBytes(0x00, 150, 90, 64)},
 };
 
 TEST(FadeEffectTest, EveryPixelMovesTowardsTheNewPicture) {
@@ -46,12 +41,12 @@ TEST(FadeEffectTest, PixelsBlendWithTheirOwnCounterpart) {
   gfx::Bitmap image(7, 5);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 7; ++x) {
-      display.Set(x, y, Bytes(0, 0, 0, 0));
-      image.Set(x, y, Bytes(0, static_cast<uint8_t>(2 * x), static_cast<uint8_t>(2 * y), 200));
+      display.Set(x, y, PixelBytes(0, 0, 0, 0));
+      image.Set(x, y, PixelBytes(0, static_cast<uint8_t>(2 * x), static_cast<uint8_t>(2 * y), 200));
     }
   testing::FindProc(FadeEffect(), 118)(display, image, 7, 5, 4, 3, 50);
   for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 7; ++x) EXPECT_EQ(display.At(x, y), Bytes(0, x, y, 100)) << x << ", " << y;
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(display.At(x, y), PixelBytes(0, x, y, 100)) << x << ", " << y;
 }
 
 }  // namespace

@@ -68,22 +68,17 @@ TEST(PixelateEffectTest, HalfWayEverySourcePixelIsABlockOf148) {
   EXPECT_EQ(SourceY(frame.At(0, 100)), 100);
 }
 
-constexpr gfx::Pixel Bytes(uint8_t x, uint8_t r, uint8_t g, uint8_t b) {
-  return (static_cast<gfx::Pixel>(x) << 24) | (static_cast<gfx::Pixel>(r) << 16) |
-         (static_cast<gfx::Pixel>(g) << 8) | b;
-}
-
 TEST(PixelateEffectTest, BlocksCrossFadeOnlyFrom41To59) {
-  constexpr gfx::Pixel kFrom = Bytes(0xAA, 0, 10, 200);
-  constexpr gfx::Pixel kTo = Bytes(0x55, 255, 110, 0);
+  constexpr gfx::Pixel kFrom = PixelBytes(0xAA, 0, 10, 200);
+  constexpr gfx::Pixel kTo = PixelBytes(0x55, 255, 110, 0);
   const struct {
     int progress;
     gfx::Pixel expected;
   } cases[] = {
       {40, kFrom},
-      {41, Bytes(0xAA, 12, 15, 189)},   // 5 %
-      {50, Bytes(0xAA, 127, 60, 100)},  // 50 %
-      {59, Bytes(0xAA, 242, 104, 10)},  // 95 %
+      {41, PixelBytes(0xAA, 12, 15, 189)},   // 5 %
+      {50, PixelBytes(0xAA, 127, 60, 100)},  // 50 %
+      {59, PixelBytes(0xAA, 242, 104, 10)},  // 95 %
       {60, kTo},
   };
   for (const auto& [w, h] : {std::pair{41, 35}, std::pair{400, 200}})

@@ -11,7 +11,7 @@ namespace {
 
 using namespace transitions::testing;
 
-gfx::Bitmap Frame(int w, int h, int progress) {
+gfx::Bitmap RandomSquareFrame(int w, int h, int progress) {
   return RunFrame(RandomSquareEffects(), 127, w, h, progress);
 }
 
@@ -32,8 +32,9 @@ TEST(RandomSquareEffects, CellsAppearInTheOrderOfTheDrawsFromTheSizeSeed) {
   const int firstShown[] = {77, 41, 38, 88, 7};
   for (int cell = 0; cell < 5; ++cell) {
     const int top = cell * 14;
-    EXPECT_FALSE(ShowsNewInPlace(Frame(400, 300, firstShown[cell] - 1), 7, top + 7)) << "cell " << cell;
-    EXPECT_TRUE(CellShowsNew(Frame(400, 300, firstShown[cell]), 0, top, 14)) << "cell " << cell;
+    EXPECT_FALSE(ShowsNewInPlace(RandomSquareFrame(400, 300, firstShown[cell] - 1), 7, top + 7))
+        << "cell " << cell;
+    EXPECT_TRUE(CellShowsNew(RandomSquareFrame(400, 300, firstShown[cell]), 0, top, 14)) << "cell " << cell;
   }
 }
 
@@ -43,7 +44,7 @@ TEST(RandomSquareEffects, EveryCellTakesItsDrawColumnByColumn) {
   // after 5 pixels.
   for (const auto& [w, h] : {std::pair{400, 300}, {389, 297}})
     for (int progress : {30, 99}) {
-      const gfx::Bitmap frame = Frame(w, h, progress);
+      const gfx::Bitmap frame = RandomSquareFrame(w, h, progress);
       const int s = std::min(w, h) / 50 + 1;
       const SeedScope seed((w + h) * s);
       for (int left = 0; left < w; left += 2 * s)
@@ -57,17 +58,17 @@ TEST(RandomSquareEffects, EveryCellTakesItsDrawColumnByColumn) {
 
 TEST(RandomSquareEffects, SameSquaresInEveryRunAndTheSeedIsPutBack) {
   SetRandomSeed(1);
-  const gfx::Bitmap first = Frame(400, 300, 50);
+  const gfx::Bitmap first = RandomSquareFrame(400, 300, 50);
   EXPECT_EQ(RandomSeed(), 1u);
   SetRandomSeed(0xDEADBEEF);
-  const gfx::Bitmap second = Frame(400, 300, 50);
+  const gfx::Bitmap second = RandomSquareFrame(400, 300, 50);
   EXPECT_EQ(RandomSeed(), 0xDEADBEEFu);
   EXPECT_EQ(first, second);
 }
 
 TEST(RandomSquareEffects, WholeCellsTileThePictureIncludingTheCutOffEdges) {
   // The bottom row of cells (rows 294 to 307) reaches past the picture and is cut off.
-  const gfx::Bitmap frame = Frame(400, 300, 50);
+  const gfx::Bitmap frame = RandomSquareFrame(400, 300, 50);
   ASSERT_GE(CountRevealed(frame), 0);
   int shown = 0;
   for (int top = 0; top < 300; top += 14)
@@ -84,9 +85,9 @@ TEST(RandomSquareEffects, WholeCellsTileThePictureIncludingTheCutOffEdges) {
 
 TEST(RandomSquareEffects, SquaresStayOnceShownOnOddSizes) {
   for (const auto& [w, h] : {std::pair{41, 35}, {35, 41}, {101, 53}}) {
-    gfx::Bitmap previous = Frame(w, h, 1);
+    gfx::Bitmap previous = RandomSquareFrame(w, h, 1);
     for (int progress = 2; progress <= 99; ++progress) {
-      const gfx::Bitmap frame = Frame(w, h, progress);
+      const gfx::Bitmap frame = RandomSquareFrame(w, h, progress);
       ASSERT_GE(CountRevealed(frame), 0);
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

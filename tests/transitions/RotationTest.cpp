@@ -10,7 +10,8 @@
 namespace transitions {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+// Half a turn, in radians.
+constexpr long double kHalfTurn = std::numbers::pi_v<long double>;
 constexpr gfx::Pixel kOld = 0xEE000000u;
 
 gfx::Bitmap Numbered(int w, int h) {
@@ -30,7 +31,7 @@ TEST(RotationTest, SmallTurnsWorkedByHand) {
   };
   const Case cases[] = {
       {0, {kOld, kOld, kOld, 1, 2, kOld, 11, 12, kOld}},
-      {kPi / 2, {kOld, kOld, kOld, 12, 22, kOld, 11, 21, kOld}},
+      {kHalfTurn / 2, {kOld, kOld, kOld, 12, 22, kOld, 11, 21, kOld}},
   };
   for (const Case& c : cases) {
     gfx::Bitmap dst(3, 3, kOld);
@@ -88,7 +89,7 @@ TEST(RotationTest, EveryPixelFollowsTheMapping) {
       for (int step = -80; step <= 80; ++step) {
         // Whole twentieths of a half turn (quarter turns give sin or cos of exactly 0), and
         // angles just beside them.
-        const long double angle = (step / 2) * kPi / 20 + (step % 2 == 0 ? 0 : 0.01L);
+        const long double angle = (step / 2) * kHalfTurn / 20 + (step % 2 == 0 ? 0 : 0.01L);
         gfx::Bitmap dst(size.w, size.h, kOld);
         RotateBitmap(dst, src, pivot.x, pivot.y, angle);
         ASSERT_EQ(dst, RotatedByDefinition(src, gfx::Bitmap(size.w, size.h, kOld), pivot.x, pivot.y, angle))
@@ -101,14 +102,14 @@ TEST(RotationTest, EveryPixelFollowsTheMapping) {
 TEST(RotationTest, RotatePointsRoundsHalvesToEven) {
   // sin(pi / 6) is exactly one half, so these points land on exact halves.
   std::vector<gfx::Point> points = {{11, 20}, {13, 20}, {15, 20}, {9, 20}, {10, 20}};
-  RotatePoints(points, 10, 20, kPi / 6);
+  RotatePoints(points, 10, 20, kHalfTurn / 6);
   const std::vector<gfx::Point> expected = {{11, 20}, {13, 22}, {14, 22}, {9, 20}, {10, 20}};
   EXPECT_EQ(points, expected);
 }
 
 TEST(RotationTest, RotatePointsQuarterTurnIsClockwiseOnTheScreen) {
   std::vector<gfx::Point> points = {{5, 0}, {0, -3}};
-  RotatePoints(points, 0, 0, kPi / 2);
+  RotatePoints(points, 0, 0, kHalfTurn / 2);
   EXPECT_EQ(points, (std::vector<gfx::Point>{{0, 5}, {3, 0}}));
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace transitions::testing;
 
-gfx::Bitmap Frame(int style, int w, int h, int progress) {
+gfx::Bitmap ShredFrame(int style, int w, int h, int progress) {
   return RunFrame(ShredCombinationEffects(), style, w, h, progress);
 }
 
@@ -35,7 +35,7 @@ TEST(ShredCombinationEffects, StripsGrowFromTheirEdgesWhateverTheDraws) {
   for (const Combination& c : kCombinations)
     for (int run = 0; run < 3; ++run) {
       SCOPED_TRACE(::testing::Message() << "style " << c.style << ", run " << run);
-      const gfx::Bitmap frame = Frame(c.style, 400, 300, 30);
+      const gfx::Bitmap frame = ShredFrame(c.style, 400, 300, 30);
       ASSERT_GE(CountRevealed(frame), 0);
       for (int y = 0; y < 300; y += 37) EXPECT_TRUE(ShowsNewInPlace(frame, kRowReached[c.hMode], y)) << y;
       for (int x = 0; x < 400; x += 37) EXPECT_TRUE(ShowsNewInPlace(frame, x, kColumnReached[c.vMode])) << x;
@@ -46,15 +46,15 @@ TEST(ShredCombinationEffects, StripsGrowFromTheirEdgesWhateverTheDraws) {
 TEST(ShredCombinationEffects, FullExtentHasNoJitterAndCoversThePicture) {
   // 50 x 50 at 99 gives PX = W and PY = H: every strip has exactly the full length.
   for (const Combination& c : kCombinations)
-    EXPECT_EQ(CountRevealed(Frame(c.style, 50, 50, 99)), 2500) << c.style;
+    EXPECT_EQ(CountRevealed(ShredFrame(c.style, 50, 50, 99)), 2500) << c.style;
 }
 
 TEST(ShredCombinationEffects, EveryFrameDrawsAfreshAndAdvancesTheGenerator) {
   // 400 x 300 has strips of 2 pixels: 150 row strips and 200 column strips, one draw each.
   SetRandomSeed(12345);
-  const gfx::Bitmap first = Frame(100, 400, 300, 50);
+  const gfx::Bitmap first = ShredFrame(100, 400, 300, 50);
   const uint32_t afterFirst = RandomSeed();
-  const gfx::Bitmap second = Frame(100, 400, 300, 50);
+  const gfx::Bitmap second = ShredFrame(100, 400, 300, 50);
   EXPECT_NE(first, second);
 
   SetRandomSeed(12345);
@@ -66,7 +66,7 @@ TEST(ShredCombinationEffects, OddSizesStayInPlace) {
   for (const auto& [w, h] : {std::pair{41, 35}, {35, 41}, {401, 203}})
     for (const Combination& c : kCombinations)
       for (int progress : {1, 13, 50, 77, 99})
-        ASSERT_GE(CountRevealed(Frame(c.style, w, h, progress)), 0) << c.style << " " << w << "x" << h;
+        ASSERT_GE(CountRevealed(ShredFrame(c.style, w, h, progress)), 0) << c.style << " " << w << "x" << h;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using namespace transitions::testing;
 
-gfx::Bitmap Frame(int style, int w, int h, int progress) {
+gfx::Bitmap SpeckleFrame(int style, int w, int h, int progress) {
   return RunFrame(SpeckleEffects(), style, w, h, progress);
 }
 
@@ -32,8 +32,8 @@ TEST(SpeckleEffects, SolidFrontWithSpecklesOnlyJustAheadOfIt) {
   };
   for (const SpeckleCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "style " << c.style);
-    const gfx::Bitmap first = Frame(c.style, 400, 300, 50);
-    const gfx::Bitmap second = Frame(c.style, 400, 300, 50);
+    const gfx::Bitmap first = SpeckleFrame(c.style, 400, 300, 50);
+    const gfx::Bitmap second = SpeckleFrame(c.style, 400, 300, 50);
     ASSERT_GE(CountRevealed(first), 0);
     int ahead = 0;
     for (int y = 0; y < 300; ++y)
@@ -55,7 +55,7 @@ TEST(SpeckleEffects, SolidFrontWithSpecklesOnlyJustAheadOfIt) {
 TEST(SpeckleEffects, DrawsOneValuePerPlaceAheadOfTheFrontAndNeverReseeds) {
   // Style 123 on 400 x 300: blocks of 2, rows every pixel, 20 places ahead: 300 x 20 draws.
   SetRandomSeed(777);
-  Frame(123, 400, 300, 50);
+  SpeckleFrame(123, 400, 300, 50);
   const uint32_t after = RandomSeed();
   SetRandomSeed(777);
   for (int i = 0; i < 300 * 20; ++i) RandomInt(1);
@@ -66,7 +66,7 @@ TEST(SpeckleEffects, OddSizesStayInPlace) {
   for (const auto& [w, h] : {std::pair{41, 35}, {35, 41}, {3, 1}})
     for (int style = 123; style <= 126; ++style)
       for (int progress : {1, 13, 50, 77, 99})
-        ASSERT_GE(CountRevealed(Frame(style, w, h, progress)), 0) << style << " " << w << "x" << h;
+        ASSERT_GE(CountRevealed(SpeckleFrame(style, w, h, progress)), 0) << style << " " << w << "x" << h;
 }
 
 }  // namespace

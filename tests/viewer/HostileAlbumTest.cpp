@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTextDocument>
+#include <cctype>
 #include <climits>
 #include <functional>
 
@@ -57,6 +58,10 @@ struct HostileAlbum {
   const char* name;
   std::function<void(album::AlbumContent&)> make;
 };
+
+void PrintTo(const HostileAlbum& album, std::ostream* out) {
+  *out << album.name;
+}
 
 std::vector<HostileAlbum> HostileAlbums() {
   return {
@@ -168,42 +173,51 @@ class HostileAlbumTest : public ViewerTest {
   FlashPlayerFolderOverride noPlayer_{(TestDirectory() / "no-player").string()};
 };
 
-TEST_F(HostileAlbumTest, TheViewerShowsEveryViewAndEbkRenderDrawsThem) {
-  const std::vector<HostileAlbum> albums = HostileAlbums();
-  for (const HostileAlbum& hostile : albums) {
-    SCOPED_TRACE(hostile.name);
-    album::AlbumContent content = MakeAlbum(6);
-    hostile.make(content);
-    const std::filesystem::path file = WriteAlbum(content, std::string("hostile-") + hostile.name + ".ebk");
+// One test per album, so that they run side by side and a failure names its album.
+class EveryHostileAlbumTest : public HostileAlbumTest, public testing::WithParamInterface<HostileAlbum> {};
 
-    {
-      auto window = Start(file);
-      window->show();
-      for (int view = 0; view < 4; ++view) {
-        for (pageobjects::PageObject* object : window->PageObjects()) {
-          if (!object->isVisible()) continue;
-          QHelpEvent rest(QEvent::ToolTip, QPoint(1, 1), object->mapToGlobal(QPoint(1, 1)));
-          QApplication::sendEvent(object, &rest);
-          QTest::mouseClick(object, Qt::LeftButton, {}, QPoint(1, 1));
-        }
-        RunPostedEvents();
-        window->mnuNextClick();
-        window->grab();
+// "200 full-size opaque labels" -> "200_full_size_opaque_labels"
+std::string TestNameOf(const testing::TestParamInfo<HostileAlbum>& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Albums, EveryHostileAlbumTest, testing::ValuesIn(HostileAlbums()), TestNameOf);
+
+TEST_P(EveryHostileAlbumTest, TheViewerShowsEveryViewAndEbkRenderDrawsIt) {
+  const HostileAlbum& hostile = GetParam();
+  album::AlbumContent content = MakeAlbum(6);
+  hostile.make(content);
+  const std::filesystem::path file = WriteAlbum(content, std::string("hostile-") + hostile.name + ".ebk");
+
+  {
+    auto window = Start(file);
+    window->show();
+    for (int view = 0; view < 4; ++view) {
+      for (pageobjects::PageObject* object : window->PageObjects()) {
+        if (!object->isVisible()) continue;
+        QHelpEvent rest(QEvent::ToolTip, QPoint(1, 1), object->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(object, &rest);
+        QTest::mouseClick(object, Qt::LeftButton, {}, QPoint(1, 1));
       }
-      // Each fault is reported as a message and names where it lies.
-      for (const Message& message : messages_) EXPECT_FALSE(message.text.isEmpty());
+      RunPostedEvents();
+      window->mnuNextClick();
+      window->grab();
     }
-
-    QProcess render;
-    const std::filesystem::path views = TestDirectory() / (std::string("hostile-views-") + hostile.name);
-    render.start(EbkProgram(), {QStringLiteral("render"), QString::fromStdString(file.string()),
-                                QStringLiteral("--all"), QString::fromStdString(views.string())});
-    ASSERT_TRUE(render.waitForStarted());
-    EXPECT_TRUE(render.waitForFinished(300000)) << "ebk render still running";
-    EXPECT_EQ(render.exitStatus(), QProcess::NormalExit) << render.readAllStandardError().toStdString();
-    EXPECT_LE(render.exitCode(), 1) << render.readAllStandardError().toStdString();
-    messages_.clear();
+    // Each fault is reported as a message and names where it lies.
+    for (const Message& message : messages_) EXPECT_FALSE(message.text.isEmpty());
   }
+
+  QProcess render;
+  const std::filesystem::path views = TestDirectory() / (std::string("hostile-views-") + hostile.name);
+  render.start(EbkProgram(), {QStringLiteral("render"), QString::fromStdString(file.string()),
+                              QStringLiteral("--all"), QString::fromStdString(views.string())});
+  ASSERT_TRUE(render.waitForStarted());
+  EXPECT_TRUE(render.waitForFinished(300000)) << "ebk render still running";
+  EXPECT_EQ(render.exitStatus(), QProcess::NormalExit) << render.readAllStandardError().toStdString();
+  EXPECT_LE(render.exitCode(), 1) << render.readAllStandardError().toStdString();
 }
 
 // Markup in a hint stays literal text in the tool tip; a refused link and a page fault quote album

@@ -99,7 +99,7 @@ void AddRenderCommand(CLI::App& app) {
   command->callback([] { RunCommand("render", options.album, [] { return RunRender(options); }); });
 }
 
-const CommandRegistration registration{55, AddRenderCommand};
+const CommandRegistration renderCommandRegistration{55, AddRenderCommand};
 
 }  // namespace
 

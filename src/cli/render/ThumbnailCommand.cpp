@@ -53,7 +53,7 @@ void AddThumbnailCommand(CLI::App& app) {
   command->callback([] { RunCommand("thumbnail", options.album, [] { return RunThumbnail(options); }); });
 }
 
-const CommandRegistration registration{57, AddThumbnailCommand};
+const CommandRegistration thumbnailCommandRegistration{57, AddThumbnailCommand};
 
 }  // namespace
 
