@@ -47,20 +47,30 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" U
 phase "Fuzz targets (short runs)"
 artifacts=build-check/fuzz/artifacts
 mkdir -p "$artifacts"
-for target in build-check/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+# One target: a short run from its corpus, its last lines kept in a log beside the artifacts.
+fuzz_one() {
+  local target=$1 name runs corpus
   name=$(basename "$target")
   corpus="build-check/fuzz/corpus/$name"
   mkdir -p "$corpus"
   # Drawing views costs some milliseconds a run: the renderer's target gets fewer runs.
   runs=20000
   [ "$name" = fuzz_view ] && runs=2000
-  echo "-- $name"
   # A failing input is written under build-check, never into the tree; keep it in
   # fuzz/regressions/$name/ once the fault is mended.
   LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
-    "$target" -runs=$runs -max_len=65536 -seed=1 -artifact_prefix="$artifacts/$name-" "$corpus" 2>&1 | tail -n 2
-done
+    "$target" -runs=$runs -max_len=65536 -seed=1 -artifact_prefix="$artifacts/$name-" "$corpus" \
+    >"$artifacts/$name.log" 2>&1
+  local status=$?
+  echo "-- $name"
+  tail -n 2 "$artifacts/$name.log"
+  return $status
+}
+export -f fuzz_one
+export artifacts
+# Each target runs on one core: as many run at once as there are cores.
+find build-check/fuzz -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 | sort -z |
+  xargs -0 -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {}
 
 phase "Benchmarks (short mode)"
 for b in build/bench/bench_*; do

@@ -3,7 +3,8 @@
 // its own, so that each peak is its own.
 //
 //   bench_hostile_pages           every album
-//   bench_hostile_pages --short   the same (each album is opened once)
+//   bench_hostile_pages --short   the same, but for the page of 50 large photos (whose album alone
+//                                 takes half a minute to write), for test.sh
 //   bench_hostile_pages WORD      the albums whose names hold WORD ("labels", "photo")
 //
 // Goals: every page on show within a few seconds, and the viewer under 350 MB at its peak for any
@@ -102,6 +103,7 @@ album::RecordContent OutlinedText(bool chinese) {
 struct Case {
   const char* name;
   std::function<void(album::PageContent&)> fill;
+  bool slow = false;  // left out of the short run
 };
 
 std::filesystem::path WriteAlbum(const Case& c) {
@@ -168,7 +170,7 @@ int main(int argc, char** argv) {
        [](album::PageContent& p) {
          for (int i = 0; i < 50; ++i) p.records.push_back(Picture("P" + std::to_string(i), 8192));
        }},
-      {"50 photos of 8192 x 8192 (JPEG)", [](album::PageContent& p) { Photos(p, 50, 8192, 8192, 80); }},
+      {"50 photos of 8192 x 8192 (JPEG)", [](album::PageContent& p) { Photos(p, 50, 8192, 8192, 80); }, true},
       {"one 40 MP photo", [](album::PageContent& p) { Photos(p, 1, 7296, 5472, 560); }},
       {"two 20 MP photos", [](album::PageContent& p) { Photos(p, 2, 5472, 3648, 320); }},
       {"3000 small labels",
@@ -182,8 +184,13 @@ int main(int argc, char** argv) {
   };
   // A word after the options picks the albums whose names hold it.
   const std::string only = argc > 1 && argv[argc - 1][0] != '-' ? argv[argc - 1] : "";
+  const bool isShort = argc > 1 && std::strcmp(argv[1], "--short") == 0;
   for (const Case& c : cases) {
     if (std::string(c.name).find(only) == std::string::npos) continue;
+    if (isShort && c.slow) {
+      std::printf("%-40s left out of the short run\n", c.name);
+      continue;
+    }
     const std::filesystem::path file = WriteAlbum(c);
     std::fflush(stdout);
     const pid_t child = fork();
