@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "bookview/BitmapImage.h"
 #include "gfx/JpegScaled.h"
@@ -19,7 +20,7 @@ int DeviceLength(int length, double deviceRatio, int most) {
 
 // The bitmap shrunk to exactly width x height by averaging (Qt's smooth scaling), so that no
 // detail of the picture is dropped as a nearest-pixel shrink would.
-gfx::Bitmap ShrunkTo(const gfx::Bitmap& bitmap, int width, int height) {
+gfx::Bitmap ShrunkTo(gfx::Bitmap bitmap, int width, int height) {
   if (bitmap.Width() == width && bitmap.Height() == height) return bitmap;
   const QImage shrunk = ImageOf(bitmap)
                             .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -46,9 +47,11 @@ int64_t KeptPicturePixels(gfx::JpegSize drawn) {
 
 void GivePicturePixels(transitions::TImageShow& show, const album::Picture& picture, gfx::JpegSize drawn) {
   if (picture.IsEmpty() || drawn.width <= 0 || drawn.height <= 0) return;
-  const gfx::Bitmap decoded = gfx::DecodeJpegAtLeast(picture.Compressed(), drawn.width, drawn.height);
-  show.SetPicturePixels(
-      ShrunkTo(decoded, std::min(drawn.width, decoded.Width()), std::min(drawn.height, decoded.Height())));
+  gfx::Bitmap decoded = gfx::DecodeJpegAtLeast(picture.Compressed(), drawn.width, drawn.height);
+  const int width = std::min(drawn.width, decoded.Width());
+  const int height = std::min(drawn.height, decoded.Height());
+  // Moved, not copied: a photo decoded at exactly its drawn size is kept as it came.
+  show.SetPicturePixels(ShrunkTo(std::move(decoded), width, height));
 }
 
 }  // namespace bookview

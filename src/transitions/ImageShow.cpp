@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "gfx/Arith.h"
 #include "transitions/StyleTable.h"
@@ -59,8 +60,8 @@ void TImageShow::SetPictureSize(int width, int height) {
   PictureChanged();
 }
 
-void TImageShow::SetPicturePixels(const gfx::Bitmap& pixels) {
-  picture_ = pixels;
+void TImageShow::SetPicturePixels(gfx::Bitmap pixels) {
+  picture_ = std::move(pixels);
 }
 
 void TImageShow::SetBgPicture(const gfx::Bitmap& picture) {

@@ -86,7 +86,7 @@ class TImageShow {
   void SetPictureSize(int width, int height);
   // The pixels of the picture set by SetPictureSize, at any resolution: they are stretched over
   // the picture's own size wherever it is drawn, and the layout stays as it is.
-  void SetPicturePixels(const gfx::Bitmap& pixels);
+  void SetPicturePixels(gfx::Bitmap pixels);
   int PictureWidth() const { return pictureWidth_; }
   int PictureHeight() const { return pictureHeight_; }
   const gfx::Bitmap& BgPicture() const { return bgPicture_; }
