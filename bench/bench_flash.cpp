@@ -3,15 +3,17 @@
 // after. The window is the real book window, offscreen, showing a movie made by our own writer.
 //
 //   bench_flash           twenty visits of the Flash page (the first right after the window shows,
-//                         when the engine has only just been told to start); at the end the
-//                         warm page is let go too, to show what the engine costs without one
-//   bench_flash --short   two visits (for test.sh)
+//                         when the engine has only just been told to start); then the warm page's
+//                         lifetime is cut short, to show what the engine costs without a page, and
+//                         one more visit shows what a movie costs to start after that
+//   bench_flash --short   two visits and the same ending (for test.sh)
 //
 // Goals at 1366 x 768 on the development machine (2 cores): the movie's first frame on screen
 // within 3 s of the first visit and within 1 s of later ones (the engine and the emulator stay
-// warm between visits), at most 300 MiB more than the book without Flash while it plays, within
-// 50 MiB of that after leaving, and flat over the visits. Built without the web engine it reports
-// the stand-in only.
+// warm between visits), at most 300 MiB more than the book without Flash while it plays, and flat
+// over the visits. Memory is given for the whole process tree, as RSS (which counts the engine's
+// shared library once in each of its processes) and as PSS (which shares it out). Built without
+// the web engine it reports the stand-in only.
 
 #include <dirent.h>
 #include <unistd.h>
@@ -126,6 +128,25 @@ Memory Measure() {
   return m;
 }
 
+// What a process of the tree is: "viewer", or the engine's --type (and utility sub-type).
+std::string ProcessKind(int pid) {
+  if (pid == getpid()) return "viewer";
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+  std::string kind = "?", arg;
+  while (std::getline(in, arg, '\0')) {
+    if (arg.rfind("--type=", 0) == 0) kind = arg.substr(7);
+    if (arg.rfind("--utility-sub-type=", 0) == 0) kind.append(" ").append(arg, 19);
+  }
+  return kind;
+}
+
+// Where the memory of the tree lies, process by process.
+void PrintEachProcess() {
+  for (int pid : ProcessTree())
+    std::printf("    %-44s RSS %6.1f MiB, PSS %6.1f MiB\n", ProcessKind(pid).c_str(),
+                ProcField(pid, "status", "VmRSS:") / 1024.0, ProcField(pid, "smaps_rollup", "Pss:") / 1024.0);
+}
+
 void Print(const char* what, const Memory& m) {
   std::printf("%-28s own RSS %6.1f MiB, with the engine's processes (%zu) RSS %6.1f MiB, PSS %6.1f MiB\n",
               what, m.ownRss / 1024.0, m.processes, m.treeRss / 1024.0, m.treePss / 1024.0);
@@ -151,6 +172,35 @@ bool ShowsMovie(const QImage& image) {
 // Lets the pages settle: posted work, deferred deletes, the engine's reports.
 void Settle(int ms) {
   testsupport::RunEventLoopFor(ms);
+}
+
+// Milliseconds from going to the Flash page to: the page loaded, the player saying it plays,
+// the movie's first frame in the window's picture of the object; onScreen is -1 when the movie
+// did not play.
+struct Visit {
+  double loaded = 0, playing = 0, onScreen = -1;
+};
+
+Visit VisitFlashPage(viewer::TfrmMain& window) {
+  Visit v;
+  QElapsedTimer clock;
+  clock.start();
+  window.GoToPage(kFlashPage);
+  pageobjects::TPageFlash* flash = nullptr;
+  for (pageobjects::PageObject* object : window.PageObjects())
+    if (auto* f = qobject_cast<pageobjects::TPageFlash*>(object)) flash = f;
+  if (flash == nullptr) return v;
+  v.loaded = clock.nsecsElapsed() / 1e6;
+  // A player that never starts, or shows its stand-in, is reported by the caller.
+  const bool started = testsupport::WaitInEventLoop(
+                           [&] { return flash->Flash()->State() != PlayerState::Starting; }, kStartLimitMs) &&
+                       flash->Flash()->State() == PlayerState::Playing;
+  v.playing = clock.nsecsElapsed() / 1e6;
+  // The movie's own colours in the window's picture of the object: the first frame on screen.
+  const bool shown = started && testsupport::WaitInEventLoop(
+                                    [&] { return ShowsMovie(flash->grab().toImage()); }, kStartLimitMs);
+  if (shown && flash->Flash()->State() == PlayerState::Playing) v.onScreen = clock.nsecsElapsed() / 1e6;
+  return v;
 }
 
 }  // namespace
@@ -187,37 +237,19 @@ int main(int argc, char** argv) {
   std::vector<double> later;
   Memory firstWith, firstAfter, lastWith, lastAfter;
   for (int visit = 0; visit < visits; ++visit) {
-    QElapsedTimer clock;
-    clock.start();
-    window.GoToPage(kFlashPage);
-    pageobjects::TPageFlash* flash = nullptr;
-    for (pageobjects::PageObject* object : window.PageObjects())
-      if (auto* f = qobject_cast<pageobjects::TPageFlash*>(object)) flash = f;
-    if (flash == nullptr) {
-      std::printf("the Flash page has no Flash object\n");
-      return 1;
-    }
-    const double loaded = clock.nsecsElapsed() / 1e6;
-    // A player that never starts, or shows its stand-in, is reported below.
-    const bool started =
-        testsupport::WaitInEventLoop([&] { return flash->Flash()->State() != PlayerState::Starting; },
-                                     kStartLimitMs) &&
-        flash->Flash()->State() == PlayerState::Playing;
-    const double playing = clock.nsecsElapsed() / 1e6;
-    // The movie's own colours in the window's picture of the object: the first frame on screen.
-    const bool shown = started && testsupport::WaitInEventLoop(
-                                      [&] { return ShowsMovie(flash->grab().toImage()); }, kStartLimitMs);
-    const double onScreen = clock.nsecsElapsed() / 1e6;
-    const bool played = flash->Flash()->State() == PlayerState::Playing && shown;
+    const Visit v = VisitFlashPage(window);
+    const bool played = v.onScreen >= 0;
+    const double onScreen = v.onScreen;
     allPlayed = allPlayed && played;
     if (visit > 0) later.push_back(onScreen);
     if (visit == 0 || visit == visits - 1 || !shortRun)
       std::printf(
           "visit %2d: page loaded in %4.0f ms, playing after %5.0f ms, first frame on screen after %5.0f "
           "ms%s\n",
-          visit + 1, loaded, playing, onScreen, played ? "" : " (the movie did NOT play)");
+          visit + 1, v.loaded, v.playing, onScreen, played ? "" : " (the movie did NOT play)");
     Settle(1000);
     const Memory with = Measure();
+    if (visit == 0) PrintEachProcess();
     window.GoToPage(1);
     Settle(1500);
     const Memory after = Measure();
@@ -244,13 +276,20 @@ int main(int argc, char** argv) {
         name, over(figure, firstWith), over(figure, firstAfter), over(figure, lastWith),
         over(figure, lastAfter), visits);
 #ifdef EBK_HAVE_WEBENGINE
-  // The floor: what the engine costs with no page at all (the warm page is let go as well).
-  players::flashweb::DropIdleFlashViews();
+  // The warm page outlives the last movie by a minute; the bench shortens that to see what is
+  // left once it has gone (the engine alone), and what a visit then costs.
+  players::flashweb::SetWarmFlashViewLifetime(std::chrono::milliseconds(100));
   Settle(3000);
   const Memory released = Measure();
-  Print("every player page let go:", released);
+  Print("once the warm page has gone:", released);
+  PrintEachProcess();
   std::printf("whole RSS over no Flash with no player page: +%.0f MiB (PSS +%.0f MiB)\n",
               over(&Memory::treeRss, released), over(&Memory::treePss, released));
+  players::flashweb::SetWarmFlashViewLifetime(players::flashweb::kWarmFlashViewLifetime);
+  const double cold = VisitFlashPage(window).onScreen;
+  std::printf("a visit after the warm page has gone: first frame on screen after %.0f ms%s\n", cold,
+              cold < 0 ? " (the movie did NOT play)" : "");
+  allPlayed = allPlayed && cold >= 0;
 #endif
   // The engine's pages go as the viewer's do: when the application is about to quit.
   QTimer::singleShot(0, &app, &QCoreApplication::quit);

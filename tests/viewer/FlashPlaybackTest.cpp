@@ -16,6 +16,7 @@
 #include "players/FlashEngine.h"
 #include "players/FlashPlayerFiles.h"
 #include "support/MouseInput.h"
+#include "support/Waits.h"
 #include "swf/MovingShapes.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/EventHook.h"
@@ -179,7 +180,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   }
 }
 
-TEST_F(FlashPlaybackTest, AfterLeavingASpreadOfMoviesOnePlayerPageStaysWarm) {
+TEST_F(FlashPlaybackTest, AfterLeavingASpreadOfMoviesOnePlayerPageStaysWarmForAWhile) {
   ASSERT_FALSE(players::FlashPlayerFolder().empty()) << "no Flash player files: run scripts/install-deps.sh";
   players::flashweb::DropIdleFlashViews();  // the views kept from other tests
   album::AlbumContent content = MakeAlbum(8);
@@ -217,6 +218,16 @@ TEST_F(FlashPlaybackTest, AfterLeavingASpreadOfMoviesOnePlayerPageStaysWarm) {
 
   window->GoToPage(1);
   EXPECT_EQ(players::flashweb::IdleFlashViewCount(), 0);
+  allPlay();
+
+  // Once no movie has been on show for the warm page's lifetime, it goes too.
+  window->GoToPage(5);
+  QTest::qWait(0);
+  EXPECT_EQ(players::flashweb::IdleFlashViewCount(), 1);
+  players::flashweb::SetWarmFlashViewLifetime(std::chrono::milliseconds(1));
+  EXPECT_TRUE(testsupport::WaitUntil([] { return players::flashweb::IdleFlashViewCount() == 0; }));
+  players::flashweb::SetWarmFlashViewLifetime(players::flashweb::kWarmFlashViewLifetime);
+  window->GoToPage(1);
   allPlay();
 }
 

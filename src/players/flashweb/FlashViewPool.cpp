@@ -17,6 +17,9 @@ struct Pool {
   // The hidden parent of idle views: never shown, so they get no window of their own.
   std::unique_ptr<QWidget> shelf;
   std::vector<QPointer<FlashView>> idle;
+  // Counts down from the moment no movie is on show; the warm view goes when it ends.
+  QPointer<QTimer> lifetime;  // the application's child: it goes with it
+  int onShow = 0;             // views taken and not yet returned
   bool closed = false;
   bool trimDue = false;
   // Views still here when the program ends without the application's quit (a test program) are
@@ -37,6 +40,7 @@ QWidget* Shelf() {
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
       Pool& p = ThePool();
       p.closed = true;
+      delete p.lifetime;
       p.idle.clear();
       p.shelf.reset();  // deletes the idle views with it
     });
@@ -66,6 +70,19 @@ void TrimAfterThisChange() {
     p.trimDue = false;
     if (!p.closed) KeepIdle(kWarmFlashViews);
   });
+}
+
+QTimer& Lifetime() {
+  Pool& pool = ThePool();
+  if (!pool.lifetime) {
+    pool.lifetime = new QTimer(QCoreApplication::instance());
+    pool.lifetime->setSingleShot(true);
+    pool.lifetime->setInterval(kWarmFlashViewLifetime);
+    QObject::connect(pool.lifetime, &QTimer::timeout, [] {
+      if (ThePool().onShow == 0) KeepIdle(0);
+    });
+  }
+  return *pool.lifetime;
 }
 
 // Forgets idle views that have gone, and lets go of those whose renderer has gone.
@@ -102,6 +119,8 @@ FlashView* TakeFlashView(QWidget* parent) {
   } else {
     view = new FlashView(parent);
   }
+  ++pool.onShow;
+  Lifetime().stop();
   return view;
 }
 
@@ -110,6 +129,8 @@ void ReturnFlashView(FlashView* view) {
   view->Stop();
   view->hide();
   Pool& pool = ThePool();
+  pool.onShow = std::max(0, pool.onShow - 1);
+  if (pool.onShow == 0 && !pool.closed) Lifetime().start();
   DropGone();
   if (pool.closed || view->Broken() || static_cast<int>(pool.idle.size()) >= kIdleFlashViews) {
     view->setParent(nullptr);
@@ -126,6 +147,13 @@ void ReturnFlashView(FlashView* view) {
 
 void DropIdleFlashViews() {
   KeepIdle(0);
+}
+
+void SetWarmFlashViewLifetime(std::chrono::milliseconds lifetime) {
+  QTimer& timer = Lifetime();
+  const bool counting = timer.isActive();
+  timer.setInterval(lifetime);
+  if (counting) timer.start();
 }
 
 int IdleFlashViewCount() {
