@@ -9,8 +9,8 @@ namespace book {
 namespace {
 
 void DrawSkin(gfx::Bitmap& target, const gfx::JpegPicture& picture, const gfx::Rect& area) {
-  if (picture.IsEmpty()) return;
-  const gfx::Bitmap& pixels = picture.Pixels();
+  if (picture.IsEmpty() || area.Width() <= 0 || area.Height() <= 0) return;
+  const gfx::Bitmap& pixels = picture.PixelsAtLeast(area.Width(), area.Height());
   if (pixels.IsEmpty()) return;
   gfx::Stretch(target, area.left, area.top, area.Width(), area.Height(), pixels, 0, 0, pixels.Width(),
                pixels.Height());

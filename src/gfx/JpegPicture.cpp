@@ -58,4 +58,16 @@ const Bitmap& JpegPicture::Pixels() const {
   return pixels_;
 }
 
+const Bitmap& JpegPicture::PixelsAtLeast(int width, int height) const {
+  if (decoded_ || IsEmpty()) return Pixels();
+  if (unread_) throw JpegError("the picture's data was not read");
+  const JpegSize asked{width, height};
+  if (scaledFor_ != asked || scaled_.IsEmpty()) {
+    scaled_ = Bitmap();  // the old one goes before the new one is made
+    scaled_ = DecodeJpegAtLeast(compressed_, width, height);
+    scaledFor_ = asked;
+  }
+  return scaled_;
+}
+
 }  // namespace gfx

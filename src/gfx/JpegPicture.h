@@ -8,6 +8,7 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Jpeg.h"
+#include "gfx/JpegScaled.h"
 
 namespace gfx {
 
@@ -32,6 +33,11 @@ class JpegPicture {
   int Width() const;                               // reads the header when needed
   int Height() const;
   const Bitmap& Pixels() const;  // decodes once, then returns the kept bitmap
+  // The picture for drawing at `width` x `height`: decoded by the decoder's own scaling to no
+  // less than that (DecodeJpegAtLeast), so that a picture shown far smaller than it is stored
+  // costs the memory of what shows. Kept until another size is asked for; the whole picture when
+  // that is decoded already. Raises as Pixels() does.
+  const Bitmap& PixelsAtLeast(int width, int height) const;
 
  private:
   const JpegSize& Size() const;
@@ -45,6 +51,8 @@ class JpegPicture {
   mutable JpegSize size_;
   mutable bool decoded_ = false;
   mutable Bitmap pixels_;
+  mutable JpegSize scaledFor_;  // the size asked of PixelsAtLeast for scaled_
+  mutable Bitmap scaled_;
 };
 
 }  // namespace gfx

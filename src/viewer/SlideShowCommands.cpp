@@ -39,7 +39,6 @@ void TfrmMain::StartSlideShow() {
   slideshow::TfrmPreview& show = *closing.show;
   ActiveSlideShow_ = &show;
 
-  show.SetGround(SlideShowPicture_.Pixels());
   show.SetSlideInterval(Settings_.SlideInterval);
   const int startPage = book::SlideStartPage(CurrentPage_, popProperty_->Tag());
   // The show covers the screen the book is on (in tests: the desktop they give).
@@ -49,6 +48,9 @@ void TfrmMain::StartSlideShow() {
     screenRect = screen()->geometry();
     pixelRatio = screen()->devicePixelRatio();
   }
+  // The ground is stretched over the screen: it is decoded for that size, not its own.
+  show.SetGround(SlideShowPicture_.PixelsAtLeast(static_cast<int>(screenRect.width() * pixelRatio),
+                                                 static_cast<int>(screenRect.height() * pixelRatio)));
   // The objects' placements are in design pixels: the panel at its design size fills the screen's
   // height, whatever Scale the book has here.
   const book::PanelSize panel =

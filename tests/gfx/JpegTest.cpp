@@ -137,6 +137,22 @@ TEST(JpegPicture, DecodesOnceAndKeepsThePixels) {
   EXPECT_EQ(picture.Compressed(), gfx::EncodeJpeg(original, 95));
 }
 
+TEST(JpegPicture, PicturesForDrawingAreDecodedForTheirDrawnSize) {
+  const gfx::JpegPicture picture(gfx::EncodeJpeg(SmoothPicture(800, 600), 90));
+  const Bitmap& small = picture.PixelsAtLeast(150, 100);
+  EXPECT_EQ(small.Width(), 200);
+  EXPECT_EQ(small.Height(), 150);
+  EXPECT_EQ(&small, &picture.PixelsAtLeast(150, 100)) << "kept for the same size";
+  EXPECT_EQ(picture.PixelsAtLeast(300, 200).Width(), 300) << "decoded again for a larger one";
+  EXPECT_EQ(picture.Pixels().Width(), 800);
+  EXPECT_EQ(picture.PixelsAtLeast(150, 100).Width(), 800) << "once whole, the whole picture serves";
+
+  const std::vector<uint8_t> good = gfx::EncodeJpeg(SmoothPicture(64, 64), 90);
+  const gfx::JpegPicture cut(std::vector<uint8_t>(good.begin(), good.begin() + good.size() - 100));
+  EXPECT_THROW(cut.PixelsAtLeast(8, 8), gfx::JpegError);
+  EXPECT_TRUE(gfx::JpegPicture().PixelsAtLeast(8, 8).IsEmpty());
+}
+
 TEST(JpegPicture, EmptyPictureHasNoSizeAndNoPixels) {
   const gfx::JpegPicture picture;
   EXPECT_TRUE(picture.IsEmpty());
