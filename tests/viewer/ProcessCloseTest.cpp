@@ -58,7 +58,8 @@ class XServer {
     if (!server_.waitForStarted(10000)) return;
     // The server writes its display number once it takes connections.
     QByteArray out;
-    QTest::qWaitFor(
+    // What was read is looked at below, whether or not the wait ran out.
+    (void)QTest::qWaitFor(
         [&] {
           out += server_.readAllStandardOutput();
           return out.contains('\n') || server_.state() == QProcess::NotRunning;
