@@ -26,6 +26,8 @@ void AddWebEngineSwitch(const QByteArray& engineSwitch) {
 
 void AddPlayerEngineSwitches() {
   AddWebEngineSwitch("--js-flags=--wasm-dynamic-tiering");
+  // The engine joins this list with the features it turns on itself.
+  AddWebEngineSwitch("--enable-features=WebAssemblyLazyCompilation");
 }
 
 }  // namespace players
