@@ -120,7 +120,7 @@ FlashView* TakeFlashView(QWidget* parent) {
     view = new FlashView(parent);
   }
   ++pool.onShow;
-  Lifetime().stop();
+  if (!pool.closed) Lifetime().stop();
   return view;
 }
 
