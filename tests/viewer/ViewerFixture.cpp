@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdlib>
 
 #include "album/CodePage.h"
@@ -14,6 +15,20 @@
 namespace viewertest {
 
 namespace {
+
+// Ends the program's run as the viewer ends its own: the application quits, which lets the player
+// views go, and is then destroyed, which stops the web engine. A process that exits with the
+// engine still running may crash when the engine's threads meet the libraries' own clean-up.
+class ApplicationEnd : public testing::Environment {
+ public:
+  void TearDown() override {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return;
+    QTimer::singleShot(0, app, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    delete app;
+  }
+};
 
 std::vector<uint8_t> SmallJpeg(int width, int height, uint8_t shade) {
   return testsupport::SolidJpeg(width, height, gfx::MakePixel(shade, static_cast<uint8_t>(255 - shade), 128));
@@ -36,8 +51,8 @@ std::filesystem::path TestDirectory() {
     static int argc = 1;
     static char name[] = "tests_viewer";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    new QApplication(argc, argv);
+    testing::AddGlobalTestEnvironment(new ApplicationEnd);  // gtest owns it
     players::ChooseFlashRendering();
     return dir;
   }();
