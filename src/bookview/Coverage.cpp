@@ -74,12 +74,12 @@ void QuantizeCoverage(Coverage& coverage, int levels) {
 
 Coverage SprayCoverage(const Coverage& coverage, int radius) {
   if (radius <= 0) return coverage;
-  Coverage sprayed(coverage.width, coverage.height);
+  Coverage sprayed(coverage.width, coverage.height, coverage.left, coverage.top);
   const uint32_t span = static_cast<uint32_t>(2 * radius + 1);
   for (int y = 0; y < coverage.height; ++y) {
     uint8_t* out = sprayed.Row(y);
     for (int x = 0; x < coverage.width; ++x) {
-      const uint32_t h = PositionHash(x, y, 0x5eed);
+      const uint32_t h = PositionHash(x + coverage.left, y + coverage.top, 0x5eed);
       const int sx = x + static_cast<int>(h % span) - radius;
       const int sy = y + static_cast<int>((h >> 16) % span) - radius;
       if (sx >= 0 && sx < coverage.width && sy >= 0 && sy < coverage.height) out[x] = coverage.At(sx, sy);
@@ -91,7 +91,7 @@ Coverage SprayCoverage(const Coverage& coverage, int radius) {
 void BlurCoverage(Coverage& coverage, int radius) {
   if (radius <= 0 || coverage.values.empty()) return;
   std::vector<uint8_t> scratch;
-  Coverage rowsBlurred(coverage.width, coverage.height);
+  Coverage rowsBlurred(coverage.width, coverage.height, coverage.left, coverage.top);
   for (int pass = 0; pass < 3; ++pass) {
     BlurRows(coverage, radius, scratch);
     std::swap(coverage, rowsBlurred);

@@ -9,14 +9,24 @@ namespace bookview {
 // How much of each pixel the characters of a label cover, 0 .. 255, row by row. The label's
 // text effects (quality steps, spray, blur, shadow) are operations on this plane; the colours
 // are applied only when it is composed onto the label.
+//
+// A plane may cover only part of the label: `left` and `top` say where its first pixel lies on the
+// label, so that effects that depend on a pixel's position (spray) do the same to it however much
+// of the label is drawn.
 struct Coverage {
   int width = 0;
   int height = 0;
+  int left = 0;
+  int top = 0;
   std::vector<uint8_t> values;
 
   Coverage() = default;
-  Coverage(int w, int h)
-      : width(w), height(h), values(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {}
+  Coverage(int w, int h, int x = 0, int y = 0)
+      : width(w),
+        height(h),
+        left(x),
+        top(y),
+        values(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {}
   uint8_t* Row(int y) {
     return values.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
   }
@@ -30,11 +40,14 @@ struct Coverage {
 void QuantizeCoverage(Coverage& coverage, int levels);
 
 // Moves every pixel to a spot up to `radius` away in each direction, chosen by a fixed
-// pseudo-random pattern of its position (the same label always looks the same).
+// pseudo-random pattern of its position on the label (the same label always looks the same, and
+// a part of it drawn alone looks as it does in the whole). What lies past the plane's edges counts
+// as empty.
 Coverage SprayCoverage(const Coverage& coverage, int radius);
 
-// Softens the plane with three box blurs of `radius` each way, close to a Gaussian blur;
-// the cost does not grow with the radius.
+// Softens the plane with three box blurs of `radius` each way, close to a Gaussian blur; a pixel
+// takes from at most 3 * radius away, and what lies past the plane's edges counts as empty. The
+// cost does not grow with the radius.
 void BlurCoverage(Coverage& coverage, int radius);
 
 // A fixed pseudo-random number of a pixel position and a salt, spread over all 32 bits.

@@ -1,8 +1,8 @@
 #include "bookview/LabelPainter.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
@@ -25,10 +25,64 @@ using album::TPageLabel;
 // corner, stretched over it, centred in it, or once at its corner.
 enum class PictureFit { tiled, stretched, centred, corner };
 
-void DrawPicture(QPainter& painter, const album::Picture& picture, const QRect& box, PictureFit fit) {
+// Where a pixel of a picture stretched over `length` pixels takes from: the picture's pixel `from`
+// and the next, `weight` / 256 of the way to the next. Worked out from the pixel's own position,
+// never from its neighbour's, so that every part of a label is drawn with the same pixels.
+struct Sample {
+  int from = 0;
+  int next = 0;
+  int weight = 0;
+};
+
+Sample SampleAt(int position, int length, int pictureLength) {
+  // The centre of the pixel, in 1/256 picture pixels, less half a pixel: where between two
+  // picture pixels' centres it lies.
+  const int64_t at = ((2 * static_cast<int64_t>(position) + 1) * pictureLength * 256) / (2 * length) - 128;
+  if (at <= 0) return {0, 0, 0};
+  const int from = static_cast<int>(std::min<int64_t>(at >> 8, pictureLength - 1));
+  return {from, std::min(from + 1, pictureLength - 1), static_cast<int>(at & 255)};
+}
+
+// The picture stretched over `box` (label coordinates), smoothly, into `target`, which holds the
+// label from `corner` on.
+void DrawStretched(QImage& target, QPoint corner, const QImage& source, const QRect& box) {
+  const QRect part = box.intersected(QRect(corner, target.size()));
+  if (part.isEmpty()) return;
+  const QImage picture = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  std::vector<Sample> columns;
+  columns.reserve(static_cast<size_t>(part.width()));
+  for (int x = part.left(); x <= part.right(); ++x)
+    columns.push_back(SampleAt(x - box.left(), box.width(), picture.width()));
+  const auto mix = [](QRgb a, QRgb b, int weight) {
+    const auto channel = [weight](int p, int q) { return p + (((q - p) * weight + 128) >> 8); };
+    return qRgba(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)), channel(qBlue(a), qBlue(b)),
+                 channel(qAlpha(a), qAlpha(b)));
+  };
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    const Sample row = SampleAt(y - box.top(), box.height(), picture.height());
+    const auto* upper = reinterpret_cast<const QRgb*>(picture.constScanLine(row.from));
+    const auto* lower = reinterpret_cast<const QRgb*>(picture.constScanLine(row.next));
+    auto* out = reinterpret_cast<QRgb*>(target.scanLine(y - corner.y())) + (part.left() - corner.x());
+    for (const Sample& column : columns) {
+      const QRgb top = mix(upper[column.from], upper[column.next], column.weight);
+      const QRgb bottom = mix(lower[column.from], lower[column.next], column.weight);
+      *out++ = mix(top, bottom, row.weight);
+    }
+  }
+}
+
+// Draws the picture into `target`, which holds the label from `corner` on.
+void DrawPicture(QImage& target, QPoint corner, const album::Picture& picture, const QRect& box,
+                 PictureFit fit) {
   if (picture.IsEmpty()) return;
   const QImage image = ImageOf(picture.Pixels());
   if (image.isNull()) return;
+  if (fit == PictureFit::stretched) {
+    DrawStretched(target, corner, image, box);
+    return;
+  }
+  QPainter painter(&target);
+  painter.translate(-corner.x(), -corner.y());
   switch (fit) {
     case PictureFit::tiled: {
       QBrush brush(image);
@@ -37,8 +91,6 @@ void DrawPicture(QPainter& painter, const album::Picture& picture, const QRect& 
       break;
     }
     case PictureFit::stretched:
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.drawImage(box, image);
       break;
     case PictureFit::centred:
       painter.drawImage(box.left() + (box.width() - image.width()) / 2,
@@ -63,10 +115,11 @@ PictureFit FitOf(int32_t mode) {
   }
 }
 
-void PaintBackground(QImage& image, const TPageLabel& label) {
-  QPainter painter(&image);
-  painter.fillRect(image.rect(), ColorOf(label.Text.BackColor));
-  DrawPicture(painter, label.Text.BackGround, image.rect(),
+// The label's back colour and background picture over `image`, which holds the part `shown` of a
+// label of `size`.
+void PaintBackground(QImage& image, const TPageLabel& label, QSize size, const QRect& shown) {
+  image.fill(ColorOf(label.Text.BackColor));
+  DrawPicture(image, shown.topLeft(), label.Text.BackGround, QRect(QPoint(0, 0), size),
               FitOf(static_cast<int32_t>(label.Text.BackGroundMode)));
 }
 
@@ -94,11 +147,33 @@ QTransform TextTransform(const TPageLabel& label, const LabelStyle& style, const
   return transform;
 }
 
+// Which rows are drawn as outlines. Building and stroking a character's outline costs far more
+// than drawing it from the glyph cache: characters too small to show a hollow, and the rows past
+// the first kMaxOutlinedCharacters characters that reach the label's `work` (label coordinates),
+// are drawn filled. The count is of the whole label's work, whatever part of it is drawn, so that a
+// row looks the same in every part.
+std::vector<bool> OutlinedRows(const LabelLayout& layout, const QTransform& transform,
+                               const LabelStyle& style, const QRect& work) {
+  std::vector<bool> outlined(layout.rows.size(), false);
+  if (style.outlineWidth <= 0 || style.pixelSize < album::kMinOutlinedFontPixels) return outlined;
+  const QRectF visible = transform.inverted().mapRect(QRectF(work));
+  const int reach = style.pixelSize / 2 + style.outlineWidth + 1;
+  int characters = 0;
+  for (size_t i = 0; i < layout.rows.size(); ++i) {
+    const std::optional<RowPart> part = VisiblePart(layout.rows[i], layout.font, visible, reach);
+    if (!part) continue;
+    characters += static_cast<int>(part->text.size());
+    if (characters > album::kMaxOutlinedCharacters) break;
+    outlined[i] = true;
+  }
+  return outlined;
+}
+
 // The characters' coverage of `work` (label coordinates), drawn filled or as outlines. Only the
 // characters that reach `work` are drawn.
 Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, const LabelStyle& style,
-                      const QRect& work) {
-  Coverage coverage(work.width(), work.height());
+                      const std::vector<bool>& outlined, const QRect& work) {
+  Coverage coverage(work.width(), work.height(), work.left(), work.top());
   // The painter writes straight into the coverage plane, one byte per pixel.
   QImage mask(coverage.values.data(), work.width(), work.height(), work.width(), QImage::Format_Alpha8);
   {
@@ -116,21 +191,20 @@ Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, co
     // Characters reach past their box (italics, accents) by up to half their height, outlines further.
     const int reach = pixelSize / 2 + style.outlineWidth + 1;
     const QRectF visible = transform.inverted().mapRect(QRectF(work));
-    // Building and stroking a character's outline costs far more than drawing it from the glyph
-    // cache: characters too small to show a hollow, and those past the first
-    // kMaxOutlinedCharacters of a label, are drawn filled.
-    const bool outlines = style.outlineWidth > 0 && pixelSize >= album::kMinOutlinedFontPixels;
-    int outlined = 0;
-    for (const LabelRow& row : layout.rows) {
+    for (size_t i = 0; i < layout.rows.size(); ++i) {
+      const LabelRow& row = layout.rows[i];
       const std::optional<RowPart> part = VisiblePart(row, font, visible, reach);
       if (!part) continue;
       // The characters fill the row's top pixelSize pixels, on a baseline near their foot.
       const int baseline = row.box.top() + pixelSize - pixelSize / 7;
-      outlined += static_cast<int>(part->text.size());
-      if (outlines && outlined <= album::kMaxOutlinedCharacters) {
+      if (outlined[i]) {
         QPainterPath path;
         path.addText(part->left, baseline, font, part->text);
-        painter.strokePath(path, QPen(Qt::white, style.outlineWidth));
+        // The outline is filled as a shape, not stroked: a thin pen is drawn as lines cut at the
+        // plane's edges, and where a line is cut moves its pixels, so a part would differ.
+        QPainterPathStroker stroker;
+        stroker.setWidth(style.outlineWidth);
+        painter.fillPath(stroker.createStroke(path), Qt::white);
       } else {
         painter.drawText(QPointF(part->left, baseline), part->text);
       }
@@ -144,47 +218,69 @@ bool NeedsFillImage(const TPageLabel& label, const LabelStyle& style) {
   return (fx.Texture.Enabled && !fx.Texture.Picture.IsEmpty()) || fx.Gradual.Enabled || style.noise > 0;
 }
 
-// The colours the characters are painted with over `work`: a texture, a gradient across the text
-// or the font colour, with noise added.
+// The colour a gradient gives at `position` (label coordinates, along its direction) from `start`
+// to `stop`: `first` to `last`, or for a gradient from the centre `last` at both ends and `first`
+// in the middle. Worked out for each position on its own, so every part of a label matches.
+QRgb GradientAt(int position, double start, double stop, QRgb first, QRgb last, bool fromCentre) {
+  double t = stop == start ? 0.0 : (position + 0.5 - start) / (stop - start);
+  t = std::clamp(t, 0.0, 1.0);
+  QRgb from = first, to = last;
+  if (fromCentre) {
+    from = t < 0.5 ? last : first;
+    to = t < 0.5 ? first : last;
+    t = t < 0.5 ? 2 * t : 2 * t - 1;
+  }
+  const int weight = static_cast<int>(t * 256 + 0.5);
+  const auto channel = [weight](int a, int b) { return a + (((b - a) * weight + 128) >> 8); };
+  return qRgb(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)),
+              channel(qBlue(from), qBlue(to)));
+}
+
+// The colours the characters are painted with over `part` (label coordinates): a texture, a
+// gradient across the text or the font colour, with noise added by label position.
 QImage TextFill(const TPageLabel& label, const LabelStyle& style, const QRect& textBounds,
-                const QRect& work) {
+                const QRect& part) {
   const album::TFontEffect& fx = label.Text.FontEffect;
-  QImage fill(work.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage fill(part.size(), QImage::Format_ARGB32_Premultiplied);
   fill.fill(ColorOf(label.Font.Color));
-  {
-    QPainter painter(&fill);
-    painter.translate(-work.left(), -work.top());
+  if (fx.Texture.Enabled && !fx.Texture.Picture.IsEmpty()) {
+    DrawPicture(fill, part.topLeft(), fx.Texture.Picture, textBounds,
+                FitOf(static_cast<int32_t>(fx.Texture.Mode)));
+  } else if (fx.Gradual.Enabled) {
     const QRectF box(textBounds);
-    if (fx.Texture.Enabled && !fx.Texture.Picture.IsEmpty()) {
-      DrawPicture(painter, fx.Texture.Picture, textBounds, FitOf(static_cast<int32_t>(fx.Texture.Mode)));
-    } else if (fx.Gradual.Enabled) {
-      const QColor start = ColorOf(fx.Gradual.StartColor), end = ColorOf(fx.Gradual.EndColor);
-      QLinearGradient gradient;
-      gradient.setColorAt(0, start);
-      gradient.setColorAt(1, end);
-      switch (fx.Gradual.Style) {
-        case album::TGradualStyle::gsRightToLeft:
-          gradient.setStart(box.right(), 0), gradient.setFinalStop(box.left(), 0);
-          break;
-        case album::TGradualStyle::gsTopToBottom:
-          gradient.setStart(0, box.top()), gradient.setFinalStop(0, box.bottom());
-          break;
-        case album::TGradualStyle::gsBottomToTop:
-          gradient.setStart(0, box.bottom()), gradient.setFinalStop(0, box.top());
-          break;
-        case album::TGradualStyle::gsCenterToLR:
-          gradient.setStart(box.left(), 0), gradient.setFinalStop(box.right(), 0);
-          gradient.setStops({{0, end}, {0.5, start}, {1, end}});
-          break;
-        case album::TGradualStyle::gsCenterToTB:
-          gradient.setStart(0, box.top()), gradient.setFinalStop(0, box.bottom());
-          gradient.setStops({{0, end}, {0.5, start}, {1, end}});
-          break;
-        default:  // gsLeftToRight, and any value outside the list
-          gradient.setStart(box.left(), 0), gradient.setFinalStop(box.right(), 0);
-          break;
-      }
-      painter.fillRect(work, gradient);
+    const QRgb start = ColorOf(fx.Gradual.StartColor).rgb(), end = ColorOf(fx.Gradual.EndColor).rgb();
+    // Along rows (sideways) or columns, from where to where, from the centre or not.
+    bool sideways = true, fromCentre = false;
+    double from = box.left(), to = box.right();
+    switch (fx.Gradual.Style) {
+      case album::TGradualStyle::gsRightToLeft:
+        from = box.right(), to = box.left();
+        break;
+      case album::TGradualStyle::gsTopToBottom:
+        sideways = false, from = box.top(), to = box.bottom();
+        break;
+      case album::TGradualStyle::gsBottomToTop:
+        sideways = false, from = box.bottom(), to = box.top();
+        break;
+      case album::TGradualStyle::gsCenterToLR:
+        fromCentre = true;
+        break;
+      case album::TGradualStyle::gsCenterToTB:
+        sideways = false, fromCentre = true, from = box.top(), to = box.bottom();
+        break;
+      default:  // gsLeftToRight, and any value outside the list
+        break;
+    }
+    std::vector<QRgb> columns(static_cast<size_t>(part.width()));
+    if (sideways)
+      for (int x = 0; x < part.width(); ++x)
+        columns[static_cast<size_t>(x)] = GradientAt(x + part.left(), from, to, start, end, fromCentre);
+    for (int y = 0; y < part.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(fill.scanLine(y));
+      if (sideways)
+        std::copy(columns.begin(), columns.end(), row);
+      else
+        std::fill(row, row + part.width(), GradientAt(y + part.top(), from, to, start, end, fromCentre));
     }
   }
   if (style.noise > 0) {
@@ -193,7 +289,7 @@ QImage TextFill(const TPageLabel& label, const LabelStyle& style, const QRect& t
       auto* row = reinterpret_cast<QRgb*>(fill.scanLine(y));
       for (int x = 0; x < fill.width(); ++x) {
         const int shift =
-            static_cast<int>(PositionHash(x + work.left(), y + work.top(), 0x9015e) % span) - style.noise;
+            static_cast<int>(PositionHash(x + part.left(), y + part.top(), 0x9015e) % span) - style.noise;
         auto channel = [shift](int v) { return std::clamp(v + shift, 0, 255); };
         row[x] = qRgb(channel(qRed(row[x])), channel(qGreen(row[x])), channel(qBlue(row[x])));
       }
@@ -202,10 +298,14 @@ QImage TextFill(const TPageLabel& label, const LabelStyle& style, const QRect& t
   return fill;
 }
 
-// Lays `colour` over the image through the coverage placed at `origin`, at `opacity` percent.
-// Premultiplied "source over": what lies under a pixel the coverage leaves empty is untouched.
+// Lays `colour` over the image through the coverage, the coverage moved by `shift`, at `opacity`
+// percent; the image holds the part of the label from `shown`'s corner. `colourAt` takes label
+// positions. Premultiplied "source over": what lies under a pixel the coverage leaves empty is
+// untouched.
 template <class ColourAt>
-void Compose(QImage& image, const Coverage& coverage, QPoint origin, int opacity, ColourAt colourAt) {
+void Compose(QImage& image, QPoint shown, const Coverage& coverage, QPoint shift, int opacity,
+             ColourAt colourAt) {
+  const QPoint origin = QPoint(coverage.left, coverage.top) + shift - shown;
   const QRect target = QRect(origin, QSize(coverage.width, coverage.height)).intersected(image.rect());
   for (int y = target.top(); y <= target.bottom(); ++y) {
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -213,7 +313,7 @@ void Compose(QImage& image, const Coverage& coverage, QPoint origin, int opacity
     for (int x = target.left(); x <= target.right(); ++x) {
       const int a = cover[x - origin.x()] * opacity / 100;
       if (a == 0) continue;
-      const QRgb src = colourAt(x - origin.x(), y - origin.y());
+      const QRgb src = colourAt(x + shown.x(), y + shown.y());
       const QRgb dst = out[x];
       auto mix = [a](int s, int d) { return (s * a + d * (255 - a) + 127) / 255; };
       out[x] = qRgba(mix(qRed(src), qRed(dst)), mix(qGreen(src), qGreen(dst)), mix(qBlue(src), qBlue(dst)),
@@ -222,19 +322,30 @@ void Compose(QImage& image, const Coverage& coverage, QPoint origin, int opacity
   }
 }
 
+// The rectangle around `rect` that holds every pixel `reach` or fewer pixels away from it.
+QRect Around(const QRect& rect, int reach) {
+  return rect.adjusted(-reach, -reach, reach, reach);
+}
+
 }  // namespace
 
 QImage RenderLabel(const TPageLabel& label, QSize size) {
+  return RenderLabelPart(label, size, QRect(QPoint(0, 0), size));
+}
+
+QImage RenderLabelPart(const TPageLabel& label, QSize size, const QRect& part) {
   size = size.boundedTo(QSize(album::kMaxLabelSide, album::kMaxLabelSide));
   if (size.isEmpty()) return QImage();
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  const QRect whole(QPoint(0, 0), size);
+  const QRect shown = part.intersected(whole);
+  if (shown.isEmpty()) return QImage();
+  QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  if (!label.Text.Transparent) PaintBackground(image, label);
+  if (!label.Text.Transparent) PaintBackground(image, label, size, shown);
 
   const LabelStyle style = StyleOf(label);
   const int border = LabelBorder(label);
-  const QRect area =
-      image.rect().marginsRemoved(QMargins(border, border, border, border)) - EffectMargins(label);
+  const QRect area = whole.marginsRemoved(QMargins(border, border, border, border)) - EffectMargins(label);
   LabelLayout layout = LayOutLabel(label, area);
   if (layout.rows.empty()) return image;
   const QTransform transform = TextTransform(label, style, area, layout);
@@ -243,41 +354,62 @@ QImage RenderLabel(const TPageLabel& label, QSize size) {
   const int overhang = style.pixelSize / 2;
   const QRect textBounds =
       transform.mapRect(layout.textBox.adjusted(-overhang, -overhang, overhang, overhang));
+  // The plane the effects work on for the whole label: what lies past it counts as empty.
   // Three box blurs of radius r reach 3 r.
-  const int reach =
-      3 * style.blurRadius + style.sprayRadius + style.outlineWidth + 3 * style.shadow.blurRadius;
-  const QRect work =
-      textBounds.adjusted(-reach, -reach, reach, reach)
-          .intersected(image.rect().adjusted(-std::abs(style.shadow.offsetX), -std::abs(style.shadow.offsetY),
-                                             std::abs(style.shadow.offsetX), std::abs(style.shadow.offsetY)));
+  const bool shadowed = style.shadow.enabled && style.shadow.alpha > 0;
+  const int textReach = 3 * style.blurRadius + style.sprayRadius;
+  const int reach = textReach + style.outlineWidth + 3 * style.shadow.blurRadius;
+  const QPoint offset(style.shadow.offsetX, style.shadow.offsetY);
+  const QRect work = Around(textBounds, reach)
+                         .intersected(whole.adjusted(-std::abs(offset.x()), -std::abs(offset.y()),
+                                                     std::abs(offset.x()), std::abs(offset.y())));
   if (work.isEmpty()) return image;
+  // What of it the shown part takes from: a pixel of the text takes coverage from up to the spray
+  // and blur's reach away, one of the shadow from its offset and its blur's reach further.
+  QRect needed = Around(shown, textReach);
+  if (shadowed) needed |= Around(shown.translated(-offset), textReach + 3 * style.shadow.blurRadius);
+  const QRect drawn = work.intersected(needed);
+  if (drawn.isEmpty()) return image;
 
-  Coverage coverage = DrawCoverage(layout, transform, style, work);
+  const std::vector<bool> outlined = OutlinedRows(layout, transform, style, work);
+  Coverage coverage = DrawCoverage(layout, transform, style, outlined, drawn);
   QuantizeCoverage(coverage, style.coverageLevels);
   coverage = SprayCoverage(coverage, style.sprayRadius);
   BlurCoverage(coverage, style.blurRadius);
 
-  if (style.shadow.enabled && style.shadow.alpha > 0) {
+  if (shadowed) {
     Coverage shadow = coverage;
     BlurCoverage(shadow, style.shadow.blurRadius);
     const QRgb colour = style.shadow.color.rgb();
-    Compose(image, shadow, work.topLeft() + QPoint(style.shadow.offsetX, style.shadow.offsetY),
-            style.shadow.alpha, [colour](int, int) { return colour; });
+    Compose(image, shown.topLeft(), shadow, offset, style.shadow.alpha,
+            [colour](int, int) { return colour; });
   }
   if (!NeedsFillImage(label, style)) {
     const QRgb colour = ColorOf(label.Font.Color).rgb();
-    Compose(image, coverage, work.topLeft(), style.alpha, [colour](int, int) { return colour; });
+    Compose(image, shown.topLeft(), coverage, QPoint(), style.alpha, [colour](int, int) { return colour; });
     return image;
   }
-  const QImage fill = TextFill(label, style, transform.mapRect(layout.textBox), work);
-  Compose(image, coverage, work.topLeft(), style.alpha,
-          [&fill](int x, int y) { return reinterpret_cast<const QRgb*>(fill.constScanLine(y))[x]; });
+  const QRect filled = drawn.intersected(shown);
+  if (filled.isEmpty()) return image;
+  const QImage fill = TextFill(label, style, transform.mapRect(layout.textBox), filled);
+  Compose(image, shown.topLeft(), coverage, QPoint(), style.alpha, [&fill, &filled](int x, int y) {
+    return reinterpret_cast<const QRgb*>(fill.constScanLine(y - filled.top()))[x - filled.left()];
+  });
   return image;
 }
 
 void PaintLabel(QPainter& painter, const TPageLabel& label, const QRect& rect) {
-  const QImage image = RenderLabel(label, rect.size());
-  if (!image.isNull()) painter.drawImage(rect.topLeft(), image);
+  // Only the part the painter can reach is drawn: its device, within its clip.
+  QRect part(QPoint(0, 0), rect.size());
+  const QTransform toDevice = painter.deviceTransform();
+  if (toDevice.type() <= QTransform::TxTranslate && painter.device() != nullptr) {
+    QRect reachable =
+        toDevice.inverted().mapRect(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+    if (painter.hasClipping()) reachable &= painter.clipBoundingRect().toAlignedRect();
+    part &= reachable.translated(-rect.topLeft());
+  }
+  const QImage image = RenderLabelPart(label, rect.size(), part);
+  if (!image.isNull()) painter.drawImage(rect.topLeft() + part.topLeft(), image);
 }
 
 void DrawLabel(gfx::Bitmap& target, const QRect& rect, const TPageLabel& label) {
