@@ -1,17 +1,23 @@
 // Drawing text labels: a plain caption, a title with every common effect, a hostile label
-// (largest font, longest lines, widest blur, spray and shadow, the largest label) whose stored
-// values are clamped, and the longest texts outlined at the lowest font height. Prints the CPU time per
-// drawing and the hostile label's ratio to a caption.
+// (largest font, longest lines, widest blur, spray and shadow, outlined, the largest label) whose
+// stored values are clamped, and the longest texts outlined at the lowest font height. Prints the
+// CPU time per drawing and the hostile label's ratio to a caption.
+//
+// A label draws only the part of it that its page shows, so the hostile label is timed as a page
+// shows it: the worst of several screen-sized parts of it (at the corners and the centre), on a
+// 1366 x 768 and a 1920 x 1080 screen; its whole 2048 x 2048 drawing is timed too (ebk render of a
+// page as large as the label).
 //
 //   bench_labels           20 drawings of each kind
 //   bench_labels --short   3 drawings of each kind (for test.sh)
+//   bench_labels --worst   the hostile label's worst part on a 1366 x 768 screen only, 50 times
+//                          (to profile it)
 //
-// Goals: a caption well under a frame (a few ms); the hostile label bounded by the clamps to about
-// a second of CPU at the very worst (0.5 to 1.0 s measured on the shared two-core build machine,
-// most of it blurring and first-touching 2048 x 2048 planes): a label can make a page slow to
-// appear, never freeze it.
+// Goals: a caption well under a frame (a few ms); any label as a 1366 x 768 page shows it, under
+// 50 ms.
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -60,7 +66,6 @@ album::TPageLabel Hostile() {
   album::TPageLabel label = Caption();
   label.Text.Lines.assign(3000, std::string(20000, 'W'));
   testsupport::PushLabelToItsLimits(label);
-  label.Text.FontEffect.Outline = false;  // outlined text has cases of its own below
   return label;
 }
 
@@ -73,15 +78,28 @@ album::TPageLabel OutlinedText(const std::string& line) {
   return label;
 }
 
-// CPU milliseconds per layout and drawing of the label at its own size (or `size`).
-double MsPerDrawing(const album::TPageLabel& label, QSize size, int runs) {
+// CPU milliseconds per layout and drawing of the label at its own size (or `size`), the part
+// `part` of it only when one is given.
+double MsPerDrawing(const album::TPageLabel& label, QSize size, int runs, QRect part = QRect()) {
   const double start = CpuMs();
   for (int i = 0; i < runs; ++i) {
     const QSize drawn = size.isValid() ? size : bookview::LabelAutoSize(label, 0);
-    const QImage image = bookview::RenderLabel(label, drawn);
+    const QImage image =
+        part.isValid() ? bookview::RenderLabelPart(label, drawn, part) : bookview::RenderLabel(label, drawn);
     if (image.isNull()) std::puts("(empty drawing)");
   }
   return (CpuMs() - start) / runs;
+}
+
+// The worst CPU milliseconds of a 2048 x 2048 label seen through a `screen`-sized part of it: at
+// each corner and at the centre.
+double WorstOnScreen(const album::TPageLabel& label, QSize screen, int runs) {
+  const int right = 2048 - screen.width(), bottom = 2048 - screen.height();
+  double worst = 0;
+  for (const QPoint at : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
+                          QPoint(right / 2, bottom / 2)})
+    worst = std::max(worst, MsPerDrawing(label, QSize(2048, 2048), runs, QRect(at, screen)));
+  return worst;
 }
 
 }  // namespace
@@ -92,9 +110,16 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int runs = isShort ? 3 : 20;
   MsPerDrawing(Caption(), QSize(), 1);  // loads the fonts once
+  if (argc > 1 && std::strcmp(argv[1], "--worst") == 0) {
+    std::printf("hostile label, 1366 x 768 on show   %8.2f ms CPU per drawing, worst part\n",
+                WorstOnScreen(Hostile(), QSize(1366, 768), 10));
+    return 0;
+  }
   const double caption = MsPerDrawing(Caption(), QSize(), runs);
   const double title = MsPerDrawing(Title(), QSize(), runs);
   const double hostile = MsPerDrawing(Hostile(), QSize(INT_MAX, INT_MAX), isShort ? 1 : 3);
+  const double onSmallScreen = WorstOnScreen(Hostile(), QSize(1366, 768), isShort ? 1 : 5);
+  const double onLargeScreen = WorstOnScreen(Hostile(), QSize(1920, 1080), isShort ? 1 : 5);
   std::string chinese;
   for (int i = 0; i < 20000; ++i) chinese += album::Cp936FromUtf8("晨");
   const album::TPageLabel outlinedLatin = OutlinedText(std::string(20000, 'W'));
@@ -115,7 +140,10 @@ int main(int argc, char** argv) {
   const double readableFilledMs = MsPerDrawing(readable, largest, isShort ? 1 : 3);
   std::printf("caption (2 lines, 14 px)            %8.2f ms CPU per drawing\n", caption);
   std::printf("title (72 px, gradient, shadow ...) %8.2f ms CPU per drawing\n", title);
-  std::printf("hostile label (clamped, 2048^2)     %8.2f ms CPU per drawing, %.0f x a caption\n", hostile,
+  std::printf("hostile label, 1366 x 768 on show   %8.2f ms CPU per drawing, worst part (goal: 50 ms)\n",
+              onSmallScreen);
+  std::printf("hostile label, 1920 x 1080 on show  %8.2f ms CPU per drawing, worst part\n", onLargeScreen);
+  std::printf("hostile label, whole 2048 x 2048    %8.2f ms CPU per drawing, %.0f x a caption\n", hostile,
               hostile / caption);
   std::printf("outlined 300 x 20000 'W', 1 px      %8.2f ms CPU per drawing (goal: 50 ms)\n", latin);
   std::printf("outlined 300 x 20000 Chinese, 1 px  %8.2f ms CPU per drawing (goal: 50 ms)\n", chineseMs);

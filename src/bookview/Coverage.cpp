@@ -9,9 +9,22 @@ namespace {
 
 // One box blur pass along each row: every value becomes the mean of the 2 * radius + 1 values
 // around it, values past either end counting as zero.
+// (sum + window / 2) / window for the sums of a window of bytes, by a multiplication: exact for
+// every sum up to 255 * window when the window is below 2^16.
+struct WindowMean {
+  explicit WindowMean(int window)
+      : half(static_cast<uint32_t>(window / 2)),
+        factor((uint64_t{1} << 32) / static_cast<uint64_t>(window) + 1) {}
+  uint8_t operator()(int sum) const {
+    return static_cast<uint8_t>(((static_cast<uint64_t>(sum) + half) * factor) >> 32);
+  }
+  uint32_t half;
+  uint64_t factor;
+};
+
 void BlurRows(Coverage& coverage, int radius, std::vector<uint8_t>& scratch) {
   const int width = coverage.width;
-  const int window = 2 * radius + 1;
+  const WindowMean mean(2 * radius + 1);
   scratch.resize(static_cast<std::size_t>(width));
   for (int y = 0; y < coverage.height; ++y) {
     uint8_t* row = coverage.Row(y);
@@ -21,7 +34,7 @@ void BlurRows(Coverage& coverage, int radius, std::vector<uint8_t>& scratch) {
     for (int x = 0; x < width; ++x) {
       if (x + radius < width) sum += scratch[static_cast<std::size_t>(x + radius)];
       if (x - radius - 1 >= 0) sum -= scratch[static_cast<std::size_t>(x - radius - 1)];
-      row[x] = static_cast<uint8_t>((sum + window / 2) / window);
+      row[x] = mean(sum);
     }
   }
 }
@@ -30,7 +43,7 @@ void BlurRows(Coverage& coverage, int radius, std::vector<uint8_t>& scratch) {
 // per column), so that memory is read in order.
 void BlurColumns(const Coverage& source, Coverage& coverage, int radius) {
   const int width = coverage.width, height = coverage.height;
-  const int window = 2 * radius + 1;
+  const WindowMean mean(2 * radius + 1);
   std::vector<int> sums(static_cast<std::size_t>(width), 0);
   for (int y = 0; y < std::min(radius, height); ++y) {
     const uint8_t* row = source.Row(y);
@@ -46,8 +59,7 @@ void BlurColumns(const Coverage& source, Coverage& coverage, int radius) {
       for (int x = 0; x < width; ++x) sums[static_cast<std::size_t>(x)] -= leaving[x];
     }
     uint8_t* out = coverage.Row(y);
-    for (int x = 0; x < width; ++x)
-      out[x] = static_cast<uint8_t>((sums[static_cast<std::size_t>(x)] + window / 2) / window);
+    for (int x = 0; x < width; ++x) out[x] = mean(sums[static_cast<std::size_t>(x)]);
   }
 }
 
@@ -80,22 +92,123 @@ Coverage SprayCoverage(const Coverage& coverage, int radius) {
     uint8_t* out = sprayed.Row(y);
     for (int x = 0; x < coverage.width; ++x) {
       const uint32_t h = PositionHash(x + coverage.left, y + coverage.top, 0x5eed);
-      const int sx = x + static_cast<int>(h % span) - radius;
-      const int sy = y + static_cast<int>((h >> 16) % span) - radius;
+      // Each half of the hash, scaled to the span.
+      const int sx = x + static_cast<int>(((h & 0xffffu) * span) >> 16) - radius;
+      const int sy = y + static_cast<int>(((h >> 16) * span) >> 16) - radius;
       if (sx >= 0 && sx < coverage.width && sy >= 0 && sy < coverage.height) out[x] = coverage.At(sx, sy);
     }
   }
   return sprayed;
 }
 
-void BlurCoverage(Coverage& coverage, int radius) {
-  if (radius <= 0 || coverage.values.empty()) return;
+namespace {
+
+// x / d rounded down, for any sign of x (d > 0).
+int FloorDiv(int x, int d) {
+  return x >= 0 ? x / d : -((-x + d - 1) / d);
+}
+
+void BoxBlur3(Coverage& coverage, int radius) {
   std::vector<uint8_t> scratch;
   Coverage rowsBlurred(coverage.width, coverage.height, coverage.left, coverage.top);
   for (int pass = 0; pass < 3; ++pass) {
     BlurRows(coverage, radius, scratch);
     std::swap(coverage, rowsBlurred);
     BlurColumns(rowsBlurred, coverage, radius);
+  }
+}
+
+// Where a pixel lies between the centres of the blocks of `scale` pixels: the block before it
+// (label coordinates, in blocks) and how far on to the next, in 1/256.
+struct Between {
+  int block;
+  int weight;
+};
+
+Between BetweenBlocks(int position, int scale) {
+  const int twice = 2 * position + 1 - scale;  // 2 * scale * (blocks from the first block's centre)
+  const int block = FloorDiv(twice, 2 * scale);
+  return {block, (twice - block * 2 * scale) * 256 / (2 * scale)};
+}
+
+}  // namespace
+
+int BlurScale(int radius) {
+  return radius >= 8 ? radius / 4 : 1;
+}
+
+int BlurReach(int radius) {
+  if (radius <= 0) return 0;
+  const int scale = BlurScale(radius);
+  if (scale == 1) return 3 * radius;
+  const int small = (radius + scale / 2) / scale;
+  // Three blurs on the blocks, the block a pixel lies in and the one it is blended with.
+  return (3 * small + 2) * scale;
+}
+
+void BlurCoverage(Coverage& coverage, int radius) {
+  if (radius <= 0 || coverage.values.empty()) return;
+  const int scale = BlurScale(radius);
+  if (scale == 1) {
+    BoxBlur3(coverage, radius);
+    return;
+  }
+  // The blocks of scale x scale pixels, on a grid fixed to the label, so that every part of a
+  // label has the same blocks where it overlaps the whole; a block's value is the mean of its
+  // pixels, those past the plane counting as empty.
+  const int firstX = FloorDiv(coverage.left, scale), firstY = FloorDiv(coverage.top, scale);
+  const int lastX = FloorDiv(coverage.left + coverage.width - 1, scale);
+  const int lastY = FloorDiv(coverage.top + coverage.height - 1, scale);
+  Coverage blocks(lastX - firstX + 1, lastY - firstY + 1, firstX, firstY);
+  {
+    std::vector<uint32_t> sums(static_cast<std::size_t>(blocks.width));
+    std::vector<int> blockOf(static_cast<std::size_t>(coverage.width));
+    for (int x = 0; x < coverage.width; ++x)
+      blockOf[static_cast<std::size_t>(x)] = FloorDiv(x + coverage.left, scale) - firstX;
+    const int area = scale * scale;
+    for (int by = 0; by < blocks.height; ++by) {
+      std::fill(sums.begin(), sums.end(), 0u);
+      const int top = std::max((firstY + by) * scale, coverage.top);
+      const int bottom = std::min((firstY + by + 1) * scale, coverage.top + coverage.height);
+      for (int y = top; y < bottom; ++y) {
+        const uint8_t* row = coverage.Row(y - coverage.top);
+        for (int x = 0; x < coverage.width; ++x)
+          sums[static_cast<std::size_t>(blockOf[static_cast<std::size_t>(x)])] += row[x];
+      }
+      uint8_t* out = blocks.Row(by);
+      for (int bx = 0; bx < blocks.width; ++bx)
+        out[bx] = static_cast<uint8_t>((sums[static_cast<std::size_t>(bx)] + area / 2) / area);
+    }
+  }
+  BoxBlur3(blocks, (radius + scale / 2) / scale);
+  // Back to pixels, each blended from the four blocks whose centres lie around it.
+  const auto blockAt = [&blocks](int bx, int by) -> int {
+    bx -= blocks.left, by -= blocks.top;
+    if (bx < 0 || by < 0 || bx >= blocks.width || by >= blocks.height) return 0;
+    return blocks.At(bx, by);
+  };
+  std::vector<Between> columns(static_cast<std::size_t>(coverage.width));
+  for (int x = 0; x < coverage.width; ++x)
+    columns[static_cast<std::size_t>(x)] = BetweenBlocks(x + coverage.left, scale);
+  std::vector<int> blended(static_cast<std::size_t>(blocks.width + 2));
+  for (int y = 0; y < coverage.height; ++y) {
+    const Between row = BetweenBlocks(y + coverage.top, scale);
+    // The blocks' values of the two block rows around this row, blended between them first.
+    for (int bx = -1; bx <= blocks.width; ++bx) {
+      const int a = blockAt(bx + blocks.left, row.block), b = blockAt(bx + blocks.left, row.block + 1);
+      blended[static_cast<std::size_t>(bx + 1)] = a * 256 + (b - a) * row.weight;  // in 1/256
+    }
+    uint8_t* out = coverage.Row(y);
+    for (int x = 0; x < coverage.width; ++x) {
+      const Between& column = columns[static_cast<std::size_t>(x)];
+      const int i = column.block - blocks.left + 1;
+      const int left =
+          i >= 0 && i < static_cast<int>(blended.size()) ? blended[static_cast<std::size_t>(i)] : 0;
+      const int right = i + 1 >= 0 && i + 1 < static_cast<int>(blended.size())
+                            ? blended[static_cast<std::size_t>(i + 1)]
+                            : 0;
+      out[x] = static_cast<uint8_t>((left * 256 + (right - left) * column.weight + 32768) >> 16);
+    }
   }
 }
 

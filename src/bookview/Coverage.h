@@ -45,10 +45,18 @@ void QuantizeCoverage(Coverage& coverage, int levels);
 // as empty.
 Coverage SprayCoverage(const Coverage& coverage, int radius);
 
-// Softens the plane with three box blurs of `radius` each way, close to a Gaussian blur; a pixel
-// takes from at most 3 * radius away, and what lies past the plane's edges counts as empty. The
-// cost does not grow with the radius.
+// Softens the plane with three box blurs of `radius` each way, close to a Gaussian blur; what lies
+// past the plane's edges counts as empty. A large blur is worked out on blocks of BlurScale(radius)
+// pixels a side, on a grid fixed to the label, and blended back to pixels: a blur a few pixels
+// wide leaves nothing a block could lose, and the cost falls with the square of the scale.
 void BlurCoverage(Coverage& coverage, int radius);
+
+// The side of the blocks a blur of `radius` is worked out on (1: on pixels).
+int BlurScale(int radius);
+
+// How far from a pixel the blur of `radius` takes from: a part of a plane blurred alone is exact
+// that far inside its edges.
+int BlurReach(int radius);
 
 // A fixed pseudo-random number of a pixel position and a salt, spread over all 32 bits.
 uint32_t PositionHash(int x, int y, uint32_t salt);

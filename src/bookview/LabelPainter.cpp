@@ -1,12 +1,17 @@
 #include "bookview/LabelPainter.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "album/Limits.h"
 #include "bookview/BitmapImage.h"
@@ -169,45 +174,146 @@ std::vector<bool> OutlinedRows(const LabelLayout& layout, const QTransform& tran
   return outlined;
 }
 
+// Large characters are filled (or stroked) as paths, which costs with every pixel and edge of
+// each one; a label's rows of large characters overlap and repeat the same few characters. From
+// this height on, each character is drawn once into a mask of its own, turned as the text is, and
+// the mask is laid on the plane at the whole pixel nearest to where the character stands.
+constexpr int kMinMaskedGlyphPixels = 64;
+
+class GlyphMasks {
+ public:
+  GlyphMasks(const QTransform& transform, bool smooth, int outlineWidth)
+      : turn_(transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0, 0),
+        smooth_(smooth),
+        outlineWidth_(outlineWidth) {}
+
+  // Lays the characters of `text`, starting at `origin` on its baseline (text coordinates), on the
+  // plane; `transform` takes text coordinates to label coordinates.
+  void Draw(Coverage& plane, const QTransform& transform, const QString& text, const QFont& font,
+            QPointF origin, bool outlined) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) return;
+    line.setLineWidth(1e9);
+    layout.endLayout();
+    const qreal ascent = line.ascent();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QRawFont raw = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      const QString face = raw.familyName() + QLatin1Char('/') + raw.styleName();
+      for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const QPointF at = transform.map(origin + positions[i] - QPointF(0, ascent));
+        const QPoint pixel(static_cast<int>(std::floor(at.x() + 0.5)),
+                           static_cast<int>(std::floor(at.y() + 0.5)));
+        const Mask& mask = MaskOf(face, raw, glyphs[i], outlined);
+        Lay(plane, mask, pixel + mask.corner);
+      }
+    }
+  }
+
+ private:
+  struct Mask {
+    QImage image;   // Alpha8
+    QPoint corner;  // of the image, from the character's origin
+  };
+
+  const Mask& MaskOf(const QString& face, const QRawFont& raw, quint32 glyph, bool outlined) {
+    const auto key = std::make_tuple(face, glyph, outlined);
+    auto found = masks_.find(key);
+    if (found != masks_.end()) return found->second;
+    QPainterPath path = raw.pathForGlyph(glyph);
+    if (outlined) {
+      QPainterPathStroker stroker;
+      stroker.setWidth(outlineWidth_);
+      path = stroker.createStroke(path);
+    }
+    const QRect box = turn_.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    Mask mask{QImage(box.size(), QImage::Format_Alpha8), box.topLeft()};
+    mask.image.fill(0);
+    if (!box.isEmpty()) {
+      QPainter painter(&mask.image);
+      painter.setRenderHint(QPainter::Antialiasing, smooth_);
+      painter.translate(-box.left(), -box.top());
+      painter.setTransform(turn_, true);
+      painter.fillPath(path, Qt::white);
+    }
+    return masks_.emplace(key, std::move(mask)).first->second;
+  }
+
+  // "Source over" of the mask's coverage onto the plane's, the mask's corner at `corner` (label
+  // coordinates).
+  static void Lay(Coverage& plane, const Mask& mask, QPoint corner) {
+    const QRect onPlane =
+        QRect(corner, mask.image.size()).intersected(QRect(plane.left, plane.top, plane.width, plane.height));
+    for (int y = onPlane.top(); y <= onPlane.bottom(); ++y) {
+      const uint8_t* from = mask.image.constScanLine(y - corner.y()) + (onPlane.left() - corner.x());
+      uint8_t* to = plane.Row(y - plane.top) + (onPlane.left() - plane.left);
+      for (int x = 0; x < onPlane.width(); ++x) {
+        const int m = from[x];
+        if (m != 0) to[x] = static_cast<uint8_t>(m + (to[x] * (255 - m) + 127) / 255);
+      }
+    }
+  }
+
+  QTransform turn_;  // the text's turn and mirrors, without its place
+  bool smooth_;
+  int outlineWidth_;
+  std::map<std::tuple<QString, quint32, bool>, Mask> masks_;
+};
+
 // The characters' coverage of `work` (label coordinates), drawn filled or as outlines. Only the
 // characters that reach `work` are drawn.
 Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, const LabelStyle& style,
                       const std::vector<bool>& outlined, const QRect& work) {
   Coverage coverage(work.width(), work.height(), work.left(), work.top());
+  const bool smooth = style.coverageLevels > 2;
+  QFont font = layout.font;
+  font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+  const int pixelSize = style.pixelSize;
+  // Characters reach past their box (italics, accents) by up to half their height, outlines further.
+  const int reach = pixelSize / 2 + style.outlineWidth + 1;
+  const QRectF visible = transform.inverted().mapRect(QRectF(work));
+  // Lines under or through the characters are drawn with them by the painter only.
+  std::optional<GlyphMasks> masks;
+  if (pixelSize >= kMinMaskedGlyphPixels && !font.underline() && !font.strikeOut())
+    masks.emplace(transform, smooth, style.outlineWidth);
   // The painter writes straight into the coverage plane, one byte per pixel.
-  QImage mask(coverage.values.data(), work.width(), work.height(), work.width(), QImage::Format_Alpha8);
-  {
-    QPainter painter(&mask);
-    const bool smooth = style.coverageLevels > 2;
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
-    painter.setRenderHint(QPainter::TextAntialiasing, smooth);
-    painter.translate(-work.left(), -work.top());
-    painter.setTransform(transform, true);
-    QFont font = layout.font;
-    font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    const int pixelSize = style.pixelSize;
-    // Characters reach past their box (italics, accents) by up to half their height, outlines further.
-    const int reach = pixelSize / 2 + style.outlineWidth + 1;
-    const QRectF visible = transform.inverted().mapRect(QRectF(work));
-    for (size_t i = 0; i < layout.rows.size(); ++i) {
-      const LabelRow& row = layout.rows[i];
-      const std::optional<RowPart> part = VisiblePart(row, font, visible, reach);
-      if (!part) continue;
-      // The characters fill the row's top pixelSize pixels, on a baseline near their foot.
-      const int baseline = row.box.top() + pixelSize - pixelSize / 7;
-      if (outlined[i]) {
-        QPainterPath path;
-        path.addText(part->left, baseline, font, part->text);
-        // The outline is filled as a shape, not stroked: a thin pen is drawn as lines cut at the
-        // plane's edges, and where a line is cut moves its pixels, so a part would differ.
-        QPainterPathStroker stroker;
-        stroker.setWidth(style.outlineWidth);
-        painter.fillPath(stroker.createStroke(path), Qt::white);
-      } else {
-        painter.drawText(QPointF(part->left, baseline), part->text);
-      }
+  QImage plane(coverage.values.data(), work.width(), work.height(), work.width(), QImage::Format_Alpha8);
+  QPainter painter;
+  for (size_t i = 0; i < layout.rows.size(); ++i) {
+    const LabelRow& row = layout.rows[i];
+    const std::optional<RowPart> part = VisiblePart(row, font, visible, reach);
+    if (!part) continue;
+    // The characters fill the row's top pixelSize pixels, on a baseline near their foot.
+    const int baseline = row.box.top() + pixelSize - pixelSize / 7;
+    if (masks) {
+      masks->Draw(coverage, transform, part->text, font, QPointF(part->left, baseline), outlined[i]);
+      continue;
+    }
+    if (!painter.isActive()) {
+      painter.begin(&plane);
+      painter.setRenderHint(QPainter::Antialiasing, smooth);
+      painter.setRenderHint(QPainter::TextAntialiasing, smooth);
+      painter.translate(-work.left(), -work.top());
+      painter.setTransform(transform, true);
+      painter.setFont(font);
+      painter.setPen(Qt::white);
+    }
+    if (outlined[i]) {
+      QPainterPath path;
+      path.addText(part->left, baseline, font, part->text);
+      // The outline is filled as a shape, not stroked: a thin pen is drawn as lines cut at the
+      // plane's edges, and where a line is cut moves its pixels, so a part would differ.
+      QPainterPathStroker stroker;
+      stroker.setWidth(style.outlineWidth);
+      painter.fillPath(stroker.createStroke(path), Qt::white);
+    } else {
+      painter.drawText(QPointF(part->left, baseline), part->text);
     }
   }
   return coverage;
@@ -357,8 +463,8 @@ QImage RenderLabelPart(const TPageLabel& label, QSize size, const QRect& part) {
   // The plane the effects work on for the whole label: what lies past it counts as empty.
   // Three box blurs of radius r reach 3 r.
   const bool shadowed = style.shadow.enabled && style.shadow.alpha > 0;
-  const int textReach = 3 * style.blurRadius + style.sprayRadius;
-  const int reach = textReach + style.outlineWidth + 3 * style.shadow.blurRadius;
+  const int textReach = BlurReach(style.blurRadius) + style.sprayRadius;
+  const int reach = textReach + style.outlineWidth + BlurReach(style.shadow.blurRadius);
   const QPoint offset(style.shadow.offsetX, style.shadow.offsetY);
   const QRect work = Around(textBounds, reach)
                          .intersected(whole.adjusted(-std::abs(offset.x()), -std::abs(offset.y()),
@@ -367,7 +473,7 @@ QImage RenderLabelPart(const TPageLabel& label, QSize size, const QRect& part) {
   // What of it the shown part takes from: a pixel of the text takes coverage from up to the spray
   // and blur's reach away, one of the shadow from its offset and its blur's reach further.
   QRect needed = Around(shown, textReach);
-  if (shadowed) needed |= Around(shown.translated(-offset), textReach + 3 * style.shadow.blurRadius);
+  if (shadowed) needed |= Around(shown.translated(-offset), textReach + BlurReach(style.shadow.blurRadius));
   const QRect drawn = work.intersected(needed);
   if (drawn.isEmpty()) return image;
 

@@ -355,6 +355,24 @@ TEST(LabelDrawing, APartDrawsAsTheSamePartOfTheWhole) {
          l.Text.FontEffect.Outline = true;
          l.Text.Quality = album::TLabelQuality::aqNone;
        }},
+      {"large characters, turned and outlined, and filled",
+       [](TPageLabel& l) {
+         l.Font.Height = -90;
+         l.Text.FontEffect.Angle = 20;
+         l.Text.FontEffect.Outline = true;
+         l.Text.Lines.push_back(std::string(300, 'W'));  // past the outlined characters' count
+       }},
+      {"large characters blurred widely (on blocks of pixels)",
+       [](TPageLabel& l) {
+         l.Font.Height = -200;
+         l.Text.FontEffect.Blur = 100;
+         l.Text.FontEffect.Spray = 20;
+       }},
+      {"large characters with a widely blurred shadow",
+       [](TPageLabel& l) {
+         l.Font.Height = -200;
+         l.Text.FontEffect.Shadow = {true, 100, 90, album::RgbColour(0, 0, 160), 30, -25};
+       }},
       {"everything, transparent",
        [](TPageLabel& l) {
          auto& fx = l.Text.FontEffect;
