@@ -58,7 +58,20 @@ int BlurScale(int radius);
 // that far inside its edges.
 int BlurReach(int radius);
 
-// A fixed pseudo-random number of a pixel position and a salt, spread over all 32 bits.
-uint32_t PositionHash(int x, int y, uint32_t salt);
+// The part (left, top, width, height, label coordinates) of the plane blurred by `radius`, cut to
+// the plane: the same pixels as that part of the plane blurred whole, at the cost of the part
+// where the blur works on blocks.
+Coverage BlurredPart(const Coverage& coverage, int radius, int left, int top, int width, int height);
+
+// Sprays the plane (SprayCoverage) and blurs it (BlurCoverage). Under a blur worked out on blocks
+// the blocks are sprayed, by the spray's radius in blocks: the blur leaves nothing of the spray's
+// pixel-sized grain, and the spray costs a block, not each of its pixels.
+void SprayAndBlurCoverage(Coverage& coverage, int sprayRadius, int blurRadius);
+// How far from a pixel the two take from together.
+int SprayAndBlurReach(int sprayRadius, int blurRadius);
+
+// Fixed pseudo-random numbers of the pixel positions (x + i, y) for each i of `hashes` and a salt,
+// spread over all 32 bits.
+void PositionHashes(int x, int y, uint32_t salt, std::vector<uint32_t>& hashes);
 
 }  // namespace bookview

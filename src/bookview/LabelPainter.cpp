@@ -174,10 +174,12 @@ std::vector<bool> OutlinedRows(const LabelLayout& layout, const QTransform& tran
   return outlined;
 }
 
-// Large characters are filled (or stroked) as paths, which costs with every pixel and edge of
-// each one; a label's rows of large characters overlap and repeat the same few characters. From
-// this height on, each character is drawn once into a mask of its own, turned as the text is, and
-// the mask is laid on the plane at the whole pixel nearest to where the character stands.
+// Large characters, and outlined ones, are filled or stroked as paths, which costs with every pixel
+// and edge of each one; a label's rows of large characters overlap and repeat the same few
+// characters. Those are drawn once each into a mask of their own, turned as the text is, and the
+// mask is laid on the plane at the whole pixel nearest to where the character stands. (A mask holds
+// its whole character: a thin outline is never cut at a plane's edge, where cutting its lines would
+// move their pixels.) Smaller filled characters come from the painter's own glyph cache.
 constexpr int kMinMaskedGlyphPixels = 64;
 
 class GlyphMasks {
@@ -253,9 +255,12 @@ class GlyphMasks {
     for (int y = onPlane.top(); y <= onPlane.bottom(); ++y) {
       const uint8_t* from = mask.image.constScanLine(y - corner.y()) + (onPlane.left() - corner.x());
       uint8_t* to = plane.Row(y - plane.top) + (onPlane.left() - plane.left);
+      // to + m (255 - to) / 255, rounded, in 16-bit steps the compiler does many at once (an
+      // empty mask pixel leaves the plane as it was).
       for (int x = 0; x < onPlane.width(); ++x) {
-        const int m = from[x];
-        if (m != 0) to[x] = static_cast<uint8_t>(m + (to[x] * (255 - m) + 127) / 255);
+        const uint16_t m = from[x];
+        const uint16_t t = static_cast<uint16_t>(to[x] * (255 - m) + 128);
+        to[x] = static_cast<uint8_t>(m + ((t + (t >> 8)) >> 8));
       }
     }
   }
@@ -280,8 +285,7 @@ Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, co
   const QRectF visible = transform.inverted().mapRect(QRectF(work));
   // Lines under or through the characters are drawn with them by the painter only.
   std::optional<GlyphMasks> masks;
-  if (pixelSize >= kMinMaskedGlyphPixels && !font.underline() && !font.strikeOut())
-    masks.emplace(transform, smooth, style.outlineWidth);
+  if (!font.underline() && !font.strikeOut()) masks.emplace(transform, smooth, style.outlineWidth);
   // The painter writes straight into the coverage plane, one byte per pixel.
   QImage plane(coverage.values.data(), work.width(), work.height(), work.width(), QImage::Format_Alpha8);
   QPainter painter;
@@ -291,7 +295,7 @@ Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, co
     if (!part) continue;
     // The characters fill the row's top pixelSize pixels, on a baseline near their foot.
     const int baseline = row.box.top() + pixelSize - pixelSize / 7;
-    if (masks) {
+    if (masks && (pixelSize >= kMinMaskedGlyphPixels || outlined[i])) {
       masks->Draw(coverage, transform, part->text, font, QPointF(part->left, baseline), outlined[i]);
       continue;
     }
@@ -342,88 +346,127 @@ QRgb GradientAt(int position, double start, double stop, QRgb first, QRgb last, 
               channel(qBlue(from), qBlue(to)));
 }
 
-// The colours the characters are painted with over `part` (label coordinates): a texture, a
-// gradient across the text or the font colour, with noise added by label position.
-QImage TextFill(const TPageLabel& label, const LabelStyle& style, const QRect& textBounds,
-                const QRect& part) {
-  const album::TFontEffect& fx = label.Text.FontEffect;
-  QImage fill(part.size(), QImage::Format_ARGB32_Premultiplied);
-  fill.fill(ColorOf(label.Font.Color));
-  if (fx.Texture.Enabled && !fx.Texture.Picture.IsEmpty()) {
-    DrawPicture(fill, part.topLeft(), fx.Texture.Picture, textBounds,
-                FitOf(static_cast<int32_t>(fx.Texture.Mode)));
-  } else if (fx.Gradual.Enabled) {
-    const QRectF box(textBounds);
-    const QRgb start = ColorOf(fx.Gradual.StartColor).rgb(), end = ColorOf(fx.Gradual.EndColor).rgb();
-    // Along rows (sideways) or columns, from where to where, from the centre or not.
-    bool sideways = true, fromCentre = false;
-    double from = box.left(), to = box.right();
-    switch (fx.Gradual.Style) {
-      case album::TGradualStyle::gsRightToLeft:
-        from = box.right(), to = box.left();
-        break;
-      case album::TGradualStyle::gsTopToBottom:
-        sideways = false, from = box.top(), to = box.bottom();
-        break;
-      case album::TGradualStyle::gsBottomToTop:
-        sideways = false, from = box.bottom(), to = box.top();
-        break;
-      case album::TGradualStyle::gsCenterToLR:
-        fromCentre = true;
-        break;
-      case album::TGradualStyle::gsCenterToTB:
-        sideways = false, fromCentre = true, from = box.top(), to = box.bottom();
-        break;
-      default:  // gsLeftToRight, and any value outside the list
-        break;
-    }
-    std::vector<QRgb> columns(static_cast<size_t>(part.width()));
-    if (sideways)
-      for (int x = 0; x < part.width(); ++x)
-        columns[static_cast<size_t>(x)] = GradientAt(x + part.left(), from, to, start, end, fromCentre);
-    for (int y = 0; y < part.height(); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(fill.scanLine(y));
-      if (sideways)
-        std::copy(columns.begin(), columns.end(), row);
-      else
-        std::fill(row, row + part.width(), GradientAt(y + part.top(), from, to, start, end, fromCentre));
-    }
-  }
-  if (style.noise > 0) {
-    const uint32_t span = static_cast<uint32_t>(2 * style.noise + 1);
-    for (int y = 0; y < fill.height(); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(fill.scanLine(y));
-      for (int x = 0; x < fill.width(); ++x) {
-        const int shift =
-            static_cast<int>(PositionHash(x + part.left(), y + part.top(), 0x9015e) % span) - style.noise;
-        auto channel = [shift](int v) { return std::clamp(v + shift, 0, 255); };
-        row[x] = qRgb(channel(qRed(row[x])), channel(qGreen(row[x])), channel(qBlue(row[x])));
+// The colours the characters are painted with over `part` (label coordinates), a row at a time: a
+// texture, a gradient across the text or the font colour, with noise added by label position.
+class TextColours {
+ public:
+  TextColours(const TPageLabel& label, const LabelStyle& style, const QRect& textBounds, const QRect& part)
+      : part_(part),
+        noise_(style.noise),
+        row_(static_cast<std::size_t>(part.width()), ColorOf(label.Font.Color).rgb()),
+        hashes_(static_cast<std::size_t>(part.width())),
+        shifts_(4 * static_cast<std::size_t>(part.width())) {
+    const album::TFontEffect& fx = label.Text.FontEffect;
+    if (fx.Texture.Enabled && !fx.Texture.Picture.IsEmpty()) {
+      texture_ = QImage(part.size(), QImage::Format_ARGB32_Premultiplied);
+      texture_.fill(ColorOf(label.Font.Color));
+      DrawPicture(texture_, part.topLeft(), fx.Texture.Picture, textBounds,
+                  FitOf(static_cast<int32_t>(fx.Texture.Mode)));
+    } else if (fx.Gradual.Enabled) {
+      const QRectF box(textBounds);
+      start_ = ColorOf(fx.Gradual.StartColor).rgb(), end_ = ColorOf(fx.Gradual.EndColor).rgb();
+      // Along rows (sideways) or columns, from where to where, from the centre or not.
+      bool sideways = true;
+      from_ = box.left(), to_ = box.right();
+      switch (fx.Gradual.Style) {
+        case album::TGradualStyle::gsRightToLeft:
+          from_ = box.right(), to_ = box.left();
+          break;
+        case album::TGradualStyle::gsTopToBottom:
+          sideways = false, from_ = box.top(), to_ = box.bottom();
+          break;
+        case album::TGradualStyle::gsBottomToTop:
+          sideways = false, from_ = box.bottom(), to_ = box.top();
+          break;
+        case album::TGradualStyle::gsCenterToLR:
+          fromCentre_ = true;
+          break;
+        case album::TGradualStyle::gsCenterToTB:
+          sideways = false, fromCentre_ = true, from_ = box.top(), to_ = box.bottom();
+          break;
+        default:  // gsLeftToRight, and any value outside the list
+          break;
       }
+      down_ = !sideways;
+      if (sideways)
+        for (int x = 0; x < part.width(); ++x)
+          row_[static_cast<std::size_t>(x)] =
+              GradientAt(x + part.left(), from_, to_, start_, end_, fromCentre_);
     }
+    plain_ = row_;
   }
-  return fill;
-}
 
-// Lays `colour` over the image through the coverage, the coverage moved by `shift`, at `opacity`
-// percent; the image holds the part of the label from `shown`'s corner. `colourAt` takes label
-// positions. Premultiplied "source over": what lies under a pixel the coverage leaves empty is
-// untouched.
-template <class ColourAt>
-void Compose(QImage& image, QPoint shown, const Coverage& coverage, QPoint shift, int opacity,
-             ColourAt colourAt) {
+  // The colours of the label's row `y` from part.left() on.
+  const QRgb* Row(int y) {
+    if (!texture_.isNull()) {
+      const auto* colours = reinterpret_cast<const QRgb*>(texture_.constScanLine(y - part_.top()));
+      if (noise_ == 0) return colours;
+      std::copy(colours, colours + part_.width(), row_.begin());
+    } else if (down_) {
+      std::fill(row_.begin(), row_.end(), GradientAt(y, from_, to_, start_, end_, fromCentre_));
+    } else if (noise_ > 0) {
+      std::copy(plain_.begin(), plain_.end(), row_.begin());
+    }
+    if (noise_ > 0) AddNoise(y);
+    return row_.data();
+  }
+
+ private:
+  // Red, green and blue of each (opaque) pixel move by the same step; alpha stays. Written for the
+  // compiler to do many bytes at once.
+  void AddNoise(int y) {
+    const uint32_t span = static_cast<uint32_t>(2 * noise_ + 1);
+    PositionHashes(part_.left(), y, 0x9015e, hashes_);
+    constexpr int kAlphaByte = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 3 : 0;
+    for (std::size_t x = 0; x < hashes_.size(); ++x) {
+      const auto shift = static_cast<int16_t>(static_cast<int>(((hashes_[x] >> 16) * span) >> 16) - noise_);
+      for (std::size_t c = 0; c < 4; ++c) shifts_[4 * x + c] = c == kAlphaByte ? int16_t{0} : shift;
+    }
+    auto* bytes = reinterpret_cast<uint8_t*>(row_.data());
+    for (std::size_t i = 0; i < shifts_.size(); ++i)
+      bytes[i] =
+          static_cast<uint8_t>(std::clamp<int16_t>(static_cast<int16_t>(bytes[i] + shifts_[i]), 0, 255));
+  }
+
+  QRect part_;
+  int noise_;
+  QImage texture_;
+  bool down_ = false;  // a gradient down the text: one colour a row
+  bool fromCentre_ = false;
+  double from_ = 0, to_ = 0;
+  QRgb start_ = 0, end_ = 0;
+  std::vector<QRgb> plain_;  // a row before noise
+  std::vector<QRgb> row_;
+  std::vector<uint32_t> hashes_;
+  std::vector<int16_t> shifts_;  // for each byte of a row
+};
+
+// Lays colours over the image through the coverage, the coverage moved by `shift`, at `opacity`
+// percent; the image holds the part of the label from `shown`'s corner. `rowColours(y)` gives the
+// colours of the label's row y from `left` on, for every pixel the coverage reaches on the image;
+// they are opaque, so that their alpha lays the coverage's. Premultiplied "source over", in 16-bit steps the
+// compiler does many at once: what lies under a pixel the coverage leaves empty is untouched.
+template <class RowColours>
+void Compose(QImage& image, QPoint shown, const Coverage& coverage, QPoint shift, int opacity, int left,
+             RowColours rowColours) {
   const QPoint origin = QPoint(coverage.left, coverage.top) + shift - shown;
   const QRect target = QRect(origin, QSize(coverage.width, coverage.height)).intersected(image.rect());
+  if (target.isEmpty()) return;
+  const std::size_t bytes = 4 * static_cast<std::size_t>(target.width());
+  std::vector<uint8_t> alphas(bytes);  // the coverage at `opacity`, for each byte of a pixel
   for (int y = target.top(); y <= target.bottom(); ++y) {
-    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    const uint8_t* cover = coverage.Row(y - origin.y());
-    for (int x = target.left(); x <= target.right(); ++x) {
-      const int a = cover[x - origin.x()] * opacity / 100;
-      if (a == 0) continue;
-      const QRgb src = colourAt(x + shown.x(), y + shown.y());
-      const QRgb dst = out[x];
-      auto mix = [a](int s, int d) { return (s * a + d * (255 - a) + 127) / 255; };
-      out[x] = qRgba(mix(qRed(src), qRed(dst)), mix(qGreen(src), qGreen(dst)), mix(qBlue(src), qBlue(dst)),
-                     mix(255, qAlpha(dst)));
+    const uint8_t* cover = coverage.Row(y - origin.y()) + (target.left() - origin.x());
+    for (int x = 0; x < target.width(); ++x) {
+      const auto a = static_cast<uint8_t>(cover[x] * opacity / 100);
+      for (int c = 0; c < 4; ++c) alphas[static_cast<std::size_t>(4 * x + c)] = a;
+    }
+    uint8_t* out = image.scanLine(y) + 4 * static_cast<std::size_t>(target.left());
+    const auto* colours =
+        reinterpret_cast<const uint8_t*>(rowColours(y + shown.y()) + (target.left() + shown.x() - left));
+    for (std::size_t i = 0; i < bytes; ++i) {
+      const uint16_t a = alphas[i];
+      const uint16_t mixed = static_cast<uint16_t>(colours[i] * a + out[i] * (255 - a) + 127);
+      out[i] = static_cast<uint8_t>(mixed / 255);
     }
   }
 }
@@ -461,9 +504,9 @@ QImage RenderLabelPart(const TPageLabel& label, QSize size, const QRect& part) {
   const QRect textBounds =
       transform.mapRect(layout.textBox.adjusted(-overhang, -overhang, overhang, overhang));
   // The plane the effects work on for the whole label: what lies past it counts as empty.
-  // Three box blurs of radius r reach 3 r.
+  // How far the spray and blurs take from: what they make is exact that far inside the plane.
   const bool shadowed = style.shadow.enabled && style.shadow.alpha > 0;
-  const int textReach = BlurReach(style.blurRadius) + style.sprayRadius;
+  const int textReach = SprayAndBlurReach(style.sprayRadius, style.blurRadius);
   const int reach = textReach + style.outlineWidth + BlurReach(style.shadow.blurRadius);
   const QPoint offset(style.shadow.offsetX, style.shadow.offsetY);
   const QRect work = Around(textBounds, reach)
@@ -480,27 +523,32 @@ QImage RenderLabelPart(const TPageLabel& label, QSize size, const QRect& part) {
   const std::vector<bool> outlined = OutlinedRows(layout, transform, style, work);
   Coverage coverage = DrawCoverage(layout, transform, style, outlined, drawn);
   QuantizeCoverage(coverage, style.coverageLevels);
-  coverage = SprayCoverage(coverage, style.sprayRadius);
-  BlurCoverage(coverage, style.blurRadius);
+  SprayAndBlurCoverage(coverage, style.sprayRadius, style.blurRadius);
 
+  // One colour for every pixel of a row of the image.
+  const auto same = [&shown](QRgb colour) {
+    return [row = std::vector<QRgb>(static_cast<std::size_t>(shown.width()), colour)](int) {
+      return row.data();
+    };
+  };
   if (shadowed) {
-    Coverage shadow = coverage;
-    BlurCoverage(shadow, style.shadow.blurRadius);
-    const QRgb colour = style.shadow.color.rgb();
-    Compose(image, shown.topLeft(), shadow, offset, style.shadow.alpha,
-            [colour](int, int) { return colour; });
+    // Only what falls on the image is blurred.
+    const QRect under = shown.translated(-offset);
+    const Coverage shadow = BlurredPart(coverage, style.shadow.blurRadius, under.left(), under.top(),
+                                        under.width(), under.height());
+    Compose(image, shown.topLeft(), shadow, offset, style.shadow.alpha, shown.left(),
+            same(style.shadow.color.rgb()));
   }
   if (!NeedsFillImage(label, style)) {
-    const QRgb colour = ColorOf(label.Font.Color).rgb();
-    Compose(image, shown.topLeft(), coverage, QPoint(), style.alpha, [colour](int, int) { return colour; });
+    Compose(image, shown.topLeft(), coverage, QPoint(), style.alpha, shown.left(),
+            same(ColorOf(label.Font.Color).rgb()));
     return image;
   }
   const QRect filled = drawn.intersected(shown);
   if (filled.isEmpty()) return image;
-  const QImage fill = TextFill(label, style, transform.mapRect(layout.textBox), filled);
-  Compose(image, shown.topLeft(), coverage, QPoint(), style.alpha, [&fill, &filled](int x, int y) {
-    return reinterpret_cast<const QRgb*>(fill.constScanLine(y - filled.top()))[x - filled.left()];
-  });
+  TextColours colours(label, style, transform.mapRect(layout.textBox), filled);
+  Compose(image, shown.topLeft(), coverage, QPoint(), style.alpha, filled.left(),
+          [&colours](int y) { return colours.Row(y); });
   return image;
 }
 
