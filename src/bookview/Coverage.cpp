@@ -65,6 +65,10 @@ void BlurColumns(const Coverage& source, Coverage& coverage, int radius) {
 
 }  // namespace
 
+int FloorDiv(int x, int d) {
+  return x >= 0 ? x / d : -((-x + d - 1) / d);
+}
+
 void PositionHashes(int x, int y, uint32_t salt, std::vector<uint32_t>& hashes) {
   // Written for the compiler to work on several pixels at once.
   const uint32_t rowPart = static_cast<uint32_t>(y) * 0xd8163841u ^ salt * 0xcb1ab31fu;
@@ -109,11 +113,6 @@ Coverage SprayCoverage(const Coverage& coverage, int radius) {
 }
 
 namespace {
-
-// x / d rounded down, for any sign of x (d > 0).
-int FloorDiv(int x, int d) {
-  return x >= 0 ? x / d : -((-x + d - 1) / d);
-}
 
 void BoxBlur3(Coverage& coverage, int radius) {
   std::vector<uint8_t> scratch;
@@ -277,6 +276,11 @@ void SprayAndBlurCoverage(Coverage& coverage, int sprayRadius, int blurRadius) {
     return;
   }
   Coverage blocks = Blocks(coverage, scale);
+  SprayAndBlurBlocks(blocks, sprayRadius, blurRadius, coverage);
+}
+
+void SprayAndBlurBlocks(Coverage& blocks, int sprayRadius, int blurRadius, Coverage& coverage) {
+  const int scale = BlurScale(blurRadius);
   if (BlocksOf(sprayRadius, scale) > 0) blocks = SprayCoverage(blocks, BlocksOf(sprayRadius, scale));
   BoxBlur3(blocks, BlocksOf(blurRadius, scale));
   FromBlocks(blocks, scale, coverage);

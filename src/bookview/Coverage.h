@@ -70,6 +70,15 @@ void SprayAndBlurCoverage(Coverage& coverage, int sprayRadius, int blurRadius);
 // How far from a pixel the two take from together.
 int SprayAndBlurReach(int sprayRadius, int blurRadius);
 
+// The same for a plane drawn straight onto blocks of BlurScale(blurRadius) pixels, `blocks`
+// (positions in blocks: a block's label position divided by the scale), where a wide blur leaves
+// nothing a drawing on pixels would add: sprays and blurs the blocks and blends them back into the
+// pixels of `coverage`.
+void SprayAndBlurBlocks(Coverage& blocks, int sprayRadius, int blurRadius, Coverage& coverage);
+
+// x / d rounded down, for either sign of x (d > 0).
+int FloorDiv(int x, int d);
+
 // Fixed pseudo-random numbers of the pixel positions (x + i, y) for each i of `hashes` and a salt,
 // spread over all 32 bits.
 void PositionHashes(int x, int y, uint32_t salt, std::vector<uint32_t>& hashes);

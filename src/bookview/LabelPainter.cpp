@@ -271,23 +271,30 @@ class GlyphMasks {
   std::map<std::tuple<QString, quint32, bool>, Mask> masks_;
 };
 
-// The characters' coverage of `work` (label coordinates), drawn filled or as outlines. Only the
-// characters that reach `work` are drawn.
-Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, const LabelStyle& style,
-                      const std::vector<bool>& outlined, const QRect& work) {
-  Coverage coverage(work.width(), work.height(), work.left(), work.top());
+// The characters' coverage of `work` (label coordinates), drawn filled or as outlines; drawn
+// onto blocks of `scale` pixels a side (on a grid fixed to the label, positions in blocks) when
+// `scale` is more than 1. Only the characters that reach `work` are drawn.
+Coverage DrawCoverage(const LabelLayout& layout, const QTransform& textTransform, const LabelStyle& style,
+                      const std::vector<bool>& outlined, const QRect& work, int scale = 1) {
+  const QPoint first(FloorDiv(work.left(), scale), FloorDiv(work.top(), scale));
+  const QPoint last(FloorDiv(work.right(), scale), FloorDiv(work.bottom(), scale));
+  Coverage coverage(last.x() - first.x() + 1, last.y() - first.y() + 1, first.x(), first.y());
+  // From text coordinates to the plane's.
+  const QTransform transform = textTransform * QTransform::fromScale(1.0 / scale, 1.0 / scale);
+  const QRect planeRect(first, last);
   const bool smooth = style.coverageLevels > 2;
   QFont font = layout.font;
   font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
   const int pixelSize = style.pixelSize;
   // Characters reach past their box (italics, accents) by up to half their height, outlines further.
   const int reach = pixelSize / 2 + style.outlineWidth + 1;
-  const QRectF visible = transform.inverted().mapRect(QRectF(work));
+  const QRectF visible = transform.inverted().mapRect(QRectF(planeRect));
   // Lines under or through the characters are drawn with them by the painter only.
   std::optional<GlyphMasks> masks;
   if (!font.underline() && !font.strikeOut()) masks.emplace(transform, smooth, style.outlineWidth);
   // The painter writes straight into the coverage plane, one byte per pixel.
-  QImage plane(coverage.values.data(), work.width(), work.height(), work.width(), QImage::Format_Alpha8);
+  QImage plane(coverage.values.data(), coverage.width, coverage.height, coverage.width,
+               QImage::Format_Alpha8);
   QPainter painter;
   for (size_t i = 0; i < layout.rows.size(); ++i) {
     const LabelRow& row = layout.rows[i];
@@ -303,7 +310,7 @@ Coverage DrawCoverage(const LabelLayout& layout, const QTransform& transform, co
       painter.begin(&plane);
       painter.setRenderHint(QPainter::Antialiasing, smooth);
       painter.setRenderHint(QPainter::TextAntialiasing, smooth);
-      painter.translate(-work.left(), -work.top());
+      painter.translate(-coverage.left, -coverage.top);
       painter.setTransform(transform, true);
       painter.setFont(font);
       painter.setPen(Qt::white);
@@ -521,9 +528,19 @@ QImage RenderLabelPart(const TPageLabel& label, QSize size, const QRect& part) {
   if (drawn.isEmpty()) return image;
 
   const std::vector<bool> outlined = OutlinedRows(layout, transform, style, work);
-  Coverage coverage = DrawCoverage(layout, transform, style, outlined, drawn);
-  QuantizeCoverage(coverage, style.coverageLevels);
-  SprayAndBlurCoverage(coverage, style.sprayRadius, style.blurRadius);
+  // Under a blur worked out on blocks, the characters are drawn onto the blocks: the blur leaves
+  // nothing of their pixels' detail, and they cost a block, not its pixels.
+  const int scale = BlurScale(style.blurRadius);
+  Coverage coverage(drawn.width(), drawn.height(), drawn.left(), drawn.top());
+  if (scale == 1) {
+    coverage = DrawCoverage(layout, transform, style, outlined, drawn);
+    QuantizeCoverage(coverage, style.coverageLevels);
+    SprayAndBlurCoverage(coverage, style.sprayRadius, style.blurRadius);
+  } else {
+    Coverage blocks = DrawCoverage(layout, transform, style, outlined, drawn, scale);
+    QuantizeCoverage(blocks, style.coverageLevels);
+    SprayAndBlurBlocks(blocks, style.sprayRadius, style.blurRadius, coverage);
+  }
 
   // One colour for every pixel of a row of the image.
   const auto same = [&shown](QRgb colour) {
