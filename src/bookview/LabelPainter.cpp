@@ -189,10 +189,10 @@ class GlyphMasks {
         smooth_(smooth),
         outlineWidth_(outlineWidth) {}
 
-  // Lays the characters of `text`, starting at `origin` on its baseline (text coordinates), on the
-  // plane; `transform` takes text coordinates to label coordinates.
-  void Draw(Coverage& plane, const QTransform& transform, const QString& text, const QFont& font,
-            QPointF origin, bool outlined) {
+  // Places the characters of `text`, starting at `origin` on its baseline (text coordinates);
+  // `transform` takes text coordinates to the plane's.
+  void Place(const QTransform& transform, const QString& text, const QFont& font, QPointF origin,
+             bool outlined) {
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -212,48 +212,77 @@ class GlyphMasks {
         const QPointF at = transform.map(origin + positions[i] - QPointF(0, ascent));
         const QPoint pixel(static_cast<int>(std::floor(at.x() + 0.5)),
                            static_cast<int>(std::floor(at.y() + 0.5)));
-        const Mask& mask = MaskOf(face, raw, glyphs[i], outlined);
-        Lay(plane, mask, pixel + mask.corner);
+        const Key key{face, glyphs[i], outlined};
+        Shape& shape = shapes_[key];
+        if (shape.uses++ == 0) shape.raw = raw;
+        placed_.push_back({key, pixel});
+      }
+    }
+  }
+
+  // Lays the placed characters on the plane, in order. A character placed more than once is drawn
+  // once into a mask of its own; one placed once is drawn only where it meets the plane (most
+  // large characters reach past its edges). Both give the same pixels where they meet the plane.
+  void Lay(Coverage& plane) {
+    const QRect planeRect(plane.left, plane.top, plane.width, plane.height);
+    for (const Placed& placed : placed_) {
+      Shape& shape = shapes_[placed.key];
+      if (!shape.made) MakePath(placed.key, shape);
+      if (shape.uses > 1) {
+        if (shape.mask.isNull()) shape.mask = Draw(shape, shape.box);
+        LayMask(plane, shape.mask, placed.pixel + shape.box.topLeft());
+      } else {
+        const QRect part = shape.box.intersected(planeRect.translated(-placed.pixel));
+        if (!part.isEmpty()) LayMask(plane, Draw(shape, part), placed.pixel + part.topLeft());
       }
     }
   }
 
  private:
-  struct Mask {
-    QImage image;   // Alpha8
-    QPoint corner;  // of the image, from the character's origin
+  using Key = std::tuple<QString, quint32, bool>;  // face, glyph, outlined
+  struct Shape {
+    QRawFont raw;
+    int uses = 0;
+    bool made = false;
+    QPainterPath path;  // turned
+    QRect box;          // of the turned character, from its origin
+    QImage mask;        // Alpha8, over box
+  };
+  struct Placed {
+    Key key;
+    QPoint pixel;  // of the character's origin, on the plane
   };
 
-  const Mask& MaskOf(const QString& face, const QRawFont& raw, quint32 glyph, bool outlined) {
-    const auto key = std::make_tuple(face, glyph, outlined);
-    auto found = masks_.find(key);
-    if (found != masks_.end()) return found->second;
-    QPainterPath path = raw.pathForGlyph(glyph);
-    if (outlined) {
+  void MakePath(const Key& key, Shape& shape) const {
+    QPainterPath path = shape.raw.pathForGlyph(std::get<1>(key));
+    if (std::get<2>(key)) {
       QPainterPathStroker stroker;
       stroker.setWidth(outlineWidth_);
       path = stroker.createStroke(path);
     }
-    const QRect box = turn_.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
-    Mask mask{QImage(box.size(), QImage::Format_Alpha8), box.topLeft()};
-    mask.image.fill(0);
-    if (!box.isEmpty()) {
-      QPainter painter(&mask.image);
-      painter.setRenderHint(QPainter::Antialiasing, smooth_);
-      painter.translate(-box.left(), -box.top());
-      painter.setTransform(turn_, true);
-      painter.fillPath(path, Qt::white);
-    }
-    return masks_.emplace(key, std::move(mask)).first->second;
+    shape.path = turn_.map(path);
+    shape.box = shape.path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    shape.made = true;
   }
 
-  // "Source over" of the mask's coverage onto the plane's, the mask's corner at `corner` (label
+  // The character's coverage over `part` of its box.
+  QImage Draw(const Shape& shape, const QRect& part) const {
+    QImage mask(part.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing, smooth_);
+    painter.translate(-part.left(), -part.top());
+    painter.fillPath(shape.path, Qt::white);
+    return mask;
+  }
+
+  // "Source over" of the mask's coverage onto the plane's, the mask's corner at `corner` (plane
   // coordinates).
-  static void Lay(Coverage& plane, const Mask& mask, QPoint corner) {
+  static void LayMask(Coverage& plane, const QImage& mask, QPoint corner) {
     const QRect onPlane =
-        QRect(corner, mask.image.size()).intersected(QRect(plane.left, plane.top, plane.width, plane.height));
+        QRect(corner, mask.size()).intersected(QRect(plane.left, plane.top, plane.width, plane.height));
     for (int y = onPlane.top(); y <= onPlane.bottom(); ++y) {
-      const uint8_t* from = mask.image.constScanLine(y - corner.y()) + (onPlane.left() - corner.x());
+      const uint8_t* from = mask.constScanLine(y - corner.y()) + (onPlane.left() - corner.x());
       uint8_t* to = plane.Row(y - plane.top) + (onPlane.left() - plane.left);
       // to + m (255 - to) / 255, rounded, in 16-bit steps the compiler does many at once (an
       // empty mask pixel leaves the plane as it was).
@@ -268,7 +297,8 @@ class GlyphMasks {
   QTransform turn_;  // the text's turn and mirrors, without its place
   bool smooth_;
   int outlineWidth_;
-  std::map<std::tuple<QString, quint32, bool>, Mask> masks_;
+  std::map<Key, Shape> shapes_;
+  std::vector<Placed> placed_;
 };
 
 // The characters' coverage of `work` (label coordinates), drawn filled or as outlines; drawn
@@ -303,7 +333,7 @@ Coverage DrawCoverage(const LabelLayout& layout, const QTransform& textTransform
     // The characters fill the row's top pixelSize pixels, on a baseline near their foot.
     const int baseline = row.box.top() + pixelSize - pixelSize / 7;
     if (masks && (pixelSize >= kMinMaskedGlyphPixels || outlined[i])) {
-      masks->Draw(coverage, transform, part->text, font, QPointF(part->left, baseline), outlined[i]);
+      masks->Place(transform, part->text, font, QPointF(part->left, baseline), outlined[i]);
       continue;
     }
     if (!painter.isActive()) {
@@ -327,6 +357,8 @@ Coverage DrawCoverage(const LabelLayout& layout, const QTransform& textTransform
       painter.drawText(QPointF(part->left, baseline), part->text);
     }
   }
+  if (painter.isActive()) painter.end();
+  if (masks) masks->Lay(coverage);
   return coverage;
 }
 
