@@ -63,16 +63,21 @@ void DrawStretched(QImage& target, QPoint corner, const QImage& source, const QR
     return qRgba(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)), channel(qBlue(a), qBlue(b)),
                  channel(qAlpha(a), qAlpha(b)));
   };
+  // Each row of the picture's columns that are sampled is first blended between its two picture
+  // rows, byte by byte (the compiler does many at once), then each pixel between two columns.
+  const int firstColumn = columns.front().from, lastColumn = columns.back().next;
+  const std::size_t bytes = 4 * static_cast<std::size_t>(lastColumn - firstColumn + 1);
+  std::vector<uint8_t> between(bytes);
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const Sample row = SampleAt(y - box.top(), box.height(), picture.height());
-    const auto* upper = reinterpret_cast<const QRgb*>(picture.constScanLine(row.from));
-    const auto* lower = reinterpret_cast<const QRgb*>(picture.constScanLine(row.next));
+    const uint8_t* upper = picture.constScanLine(row.from) + 4 * static_cast<std::size_t>(firstColumn);
+    const uint8_t* lower = picture.constScanLine(row.next) + 4 * static_cast<std::size_t>(firstColumn);
+    for (std::size_t i = 0; i < bytes; ++i)
+      between[i] = static_cast<uint8_t>(upper[i] + (((lower[i] - upper[i]) * row.weight + 128) >> 8));
+    const auto* blended = reinterpret_cast<const QRgb*>(between.data());
     auto* out = reinterpret_cast<QRgb*>(target.scanLine(y - corner.y())) + (part.left() - corner.x());
-    for (const Sample& column : columns) {
-      const QRgb top = mix(upper[column.from], upper[column.next], column.weight);
-      const QRgb bottom = mix(lower[column.from], lower[column.next], column.weight);
-      *out++ = mix(top, bottom, row.weight);
-    }
+    for (const Sample& column : columns)
+      *out++ = mix(blended[column.from - firstColumn], blended[column.next - firstColumn], column.weight);
   }
 }
 
