@@ -568,7 +568,7 @@ QImage RenderLabelPart(const TPageLabel& label, QSize size, const QRect& part) {
   // Under a blur worked out on blocks, the characters are drawn onto the blocks: the blur leaves
   // nothing of their pixels' detail, and they cost a block, not its pixels.
   const int scale = BlurScale(style.blurRadius);
-  Coverage coverage(drawn.width(), drawn.height(), drawn.left(), drawn.top());
+  Coverage coverage;
   if (scale == 1) {
     coverage = DrawCoverage(layout, transform, style, outlined, drawn);
     QuantizeCoverage(coverage, style.coverageLevels);
@@ -576,6 +576,7 @@ QImage RenderLabelPart(const TPageLabel& label, QSize size, const QRect& part) {
   } else {
     Coverage blocks = DrawCoverage(layout, transform, style, outlined, drawn, scale);
     QuantizeCoverage(blocks, style.coverageLevels);
+    coverage = Coverage(drawn.width(), drawn.height(), drawn.left(), drawn.top());
     SprayAndBlurBlocks(blocks, style.sprayRadius, style.blurRadius, coverage);
   }
 

@@ -36,8 +36,10 @@ QRect TPageLabel::ShownPart() const {
 }
 
 int64_t TPageLabel::DrawingPixels() const {
-  const QSize drawn = ShownPart()
-                          .intersected(QRect(0, 0, album::kMaxLabelSide, album::kMaxLabelSide))
+  // What its page shows of it: a smaller window may cut that for a while, but can grow to show it.
+  QRect onPage = rect();
+  if (parentWidget() != nullptr) onPage &= parentWidget()->rect().translated(-pos());
+  const QSize drawn = onPage.intersected(QRect(0, 0, album::kMaxLabelSide, album::kMaxLabelSide))
                           .size()
                           .expandedTo(QSize(0, 0));
   return static_cast<int64_t>(drawn.width()) * drawn.height();

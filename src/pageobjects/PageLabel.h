@@ -28,7 +28,8 @@ class TPageLabel : public PageObject {
   // The part of the label its parents show (label coordinates): the label's rectangle cut by
   // each parent's, up to the window.
   QRect ShownPart() const;
-  // Pixels of the drawing the label keeps: its shown part, at most kMaxLabelSide on a side.
+  // Pixels of the drawing the label keeps at most: the part of it its page shows (the window
+  // may cut that, but can grow back to it), at most kMaxLabelSide on a side.
   int64_t DrawingPixels() const;
 
  protected:

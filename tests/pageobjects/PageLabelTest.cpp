@@ -34,11 +34,12 @@ TEST(PageLabelWidget, KeepsWhatItsPageShowsAndFollowsIt) {
   EXPECT_EQ(label.DrawingPixels(), 150 * 100);
   EXPECT_EQ(Opaque(panel.grab().toImage()), whole.copy(60, 30, 150, 100));
 
-  // The panel grows past the window's right edge: the label shows more, up to the window.
+  // The panel grows past the window's right edge: the label shows more, up to the window; it is
+  // charged what its page shows, which the window shows once it grows.
   panel.resize(330, 160);
   const QRect wider(60, 30, 280, 160);
   EXPECT_EQ(label.ShownPart(), wider);
-  EXPECT_EQ(label.DrawingPixels(), int64_t{wider.width()} * wider.height());
+  EXPECT_EQ(label.DrawingPixels(), 330 * 160);
   EXPECT_EQ(Opaque(panel.grab(QRect(0, 0, 280, 160)).toImage()), whole.copy(wider));
 
   // Off the panel, nothing shows and nothing is kept.
