@@ -48,6 +48,25 @@ album::RecordContent Label(const std::string& name, int width, int height) {
   return album::MakeRecord(album::TObjectType::otLabel, label);
 }
 
+// A label of 2048 x 2048 with every effect at its limit: the largest font, turned, outlined, blurred,
+// sprayed, with noise, a gradient and a shadow thrown far.
+album::RecordContent EffectLabel(const std::string& name) {
+  album::TPageLabel label;
+  label.Name = name;
+  label.Width = label.Height = 2048;
+  label.AutoSize = false;
+  label.Text.Lines.assign(50, std::string(5000, 'W'));
+  label.Font.Height = INT_MIN;
+  label.Text.RowPitch = INT_MIN;
+  auto& fx = label.Text.FontEffect;
+  fx.Shadow = {true, INT_MAX, INT_MAX, 0, INT_MIN, INT_MAX};
+  fx.Blur = fx.Spray = fx.Noise = INT_MAX;
+  fx.Angle = 45;
+  fx.Gradual.Enabled = true;
+  fx.Outline = true;
+  return album::MakeRecord(album::TObjectType::otLabel, label);
+}
+
 album::RecordContent Picture(const std::string& name, int side) {
   album::TPageImage image;
   image.Name = name;
@@ -165,6 +184,10 @@ int main(int argc, char** argv) {
       {"200 labels of 2048 x 2048",
        [](album::PageContent& p) {
          for (int i = 0; i < 200; ++i) p.records.push_back(Label("L" + std::to_string(i), 2048, 2048));
+       }},
+      {"200 labels of 2048 x 2048, every effect",
+       [](album::PageContent& p) {
+         for (int i = 0; i < 200; ++i) p.records.push_back(EffectLabel("E" + std::to_string(i)));
        }},
       {"50 pictures of 8192 x 8192",
        [](album::PageContent& p) {

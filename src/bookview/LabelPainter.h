@@ -28,7 +28,14 @@ void DecodeLabelPictures(album::TPageLabel& label);
 // transparent label draws nothing the image is fully transparent.
 QImage RenderLabel(const album::TPageLabel& label, QSize size);
 
-// The label drawn over what the painter or bitmap already holds, in `rect`.
+// The part `part` (label coordinates) of the label drawn at `size`: the same pixels as that part of
+// RenderLabel(label, size), at the cost of that part (the text and effects that reach it), which
+// is how a label larger than what shows of it is drawn. Null when nothing of `part` lies on the
+// label.
+QImage RenderLabelPart(const album::TPageLabel& label, QSize size, const QRect& part);
+
+// The label drawn over what the painter or bitmap already holds, in `rect`: only its part that
+// the painter's device and clip let show.
 void PaintLabel(QPainter& painter, const album::TPageLabel& label, const QRect& rect);
 void DrawLabel(gfx::Bitmap& target, const QRect& rect, const album::TPageLabel& label);
 

@@ -282,7 +282,7 @@ void PaintObject(QPainter& painter, PlacedObject& object) {
     gfx::Bitmap canvas;
     PaintPictureObject(painter, *picture->show, own, canvas);
   } else if (auto* label = std::get_if<album::TPageLabel>(&object.drawn)) {
-    painter.drawImage(0, 0, RenderLabel(*label, own.size()));
+    PaintLabel(painter, *label, own);  // what the page panel shows of it, as the window draws it
   } else if (auto* flash = std::get_if<DrawnFlash>(&object.drawn)) {
     PaintMovieStandIn(painter, own, flash->movieName);
   }

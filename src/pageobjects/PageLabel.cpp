@@ -24,19 +24,36 @@ void TPageLabel::FitToText() {
   bookview::DecodeLabelPictures(model_);
 }
 
+QRect TPageLabel::ShownPart() const {
+  QRect part = rect();
+  QPoint at;  // where the label lies on the widget `child` is a part of
+  for (const QWidget* child = this; !child->isWindow() && child->parentWidget() != nullptr;
+       child = child->parentWidget()) {
+    at += child->pos();
+    part &= child->parentWidget()->rect().translated(-at);
+  }
+  return part;
+}
+
 int64_t TPageLabel::DrawingPixels() const {
-  const QSize drawn =
-      size().boundedTo(QSize(album::kMaxLabelSide, album::kMaxLabelSide)).expandedTo(QSize(0, 0));
+  // What its page shows of it: a smaller window may cut that for a while, but can grow to show it.
+  QRect onPage = rect();
+  if (parentWidget() != nullptr) onPage &= parentWidget()->rect().translated(-pos());
+  const QSize drawn = onPage.intersected(QRect(0, 0, album::kMaxLabelSide, album::kMaxLabelSide))
+                          .size()
+                          .expandedTo(QSize(0, 0));
   return static_cast<int64_t>(drawn.width()) * drawn.height();
 }
 
 void TPageLabel::paintEvent(QPaintEvent*) {
-  if (drawnFor_ != size()) {
-    drawn_ = bookview::RenderLabel(model_, size());
+  const QRect part = ShownPart();
+  if (drawnFor_ != size() || drawnPart_ != part) {
+    drawn_ = bookview::RenderLabelPart(model_, size(), part);
     drawnFor_ = size();
+    drawnPart_ = part;
   }
   QPainter painter(this);
-  painter.drawImage(0, 0, drawn_);
+  painter.drawImage(part.topLeft(), drawn_);
 }
 
 }  // namespace pageobjects

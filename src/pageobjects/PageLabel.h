@@ -8,7 +8,9 @@
 namespace pageobjects {
 
 // A text label page object: shows its record drawn by the label renderer (LabelPainter), over
-// the page where it is transparent. The drawing is kept until the label's size changes.
+// the page where it is transparent. Only the part of it that its page (and the window) shows is
+// drawn and kept, until the label's size or that part changes: a label larger than the page costs
+// what shows of it.
 class TPageLabel : public PageObject {
   Q_OBJECT
 
@@ -23,7 +25,11 @@ class TPageLabel : public PageObject {
   void FitToText();
 
   const album::TPageLabel& Model() const { return model_; }
-  // Pixels of the drawing the label keeps at its size.
+  // The part of the label its parents show (label coordinates): the label's rectangle cut by
+  // each parent's, up to the window.
+  QRect ShownPart() const;
+  // Pixels of the drawing the label keeps at most: the part of it its page shows (the window
+  // may cut that, but can grow back to it), at most kMaxLabelSide on a side.
   int64_t DrawingPixels() const;
 
  protected:
@@ -32,7 +38,8 @@ class TPageLabel : public PageObject {
  private:
   album::TPageLabel model_;
   QImage drawn_;
-  QSize drawnFor_;  // the size drawn_ was made for; invalid when it must be drawn again
+  QSize drawnFor_;   // the size drawn_ was made for; invalid when it must be drawn again
+  QRect drawnPart_;  // the part of the label drawn_ holds
 };
 
 }  // namespace pageobjects

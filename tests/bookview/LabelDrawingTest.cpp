@@ -312,6 +312,99 @@ TEST(LabelDrawing, LongRowsDrawAsTheirVisibleStart) {
   }
 }
 
+// A part of a label drawn alone has the pixels of the same part cut from the whole drawing, for
+// every effect that reaches across pixels (blur, spray, shadow) or depends on where a pixel lies
+// (spray, noise, gradient, texture, background picture), turned, mirrored and outlined. The parts
+// cut through characters, start inside the shadow's offset, and reach past the label's edge.
+TEST(LabelDrawing, APartDrawsAsTheSamePartOfTheWhole) {
+  struct Case {
+    const char* effects;
+    std::function<void(TPageLabel&)> set;
+  };
+  const Case cases[] = {
+      {"plain", [](TPageLabel&) {}},
+      {"spray", [](TPageLabel& l) { l.Text.FontEffect.Spray = 6; }},
+      {"noise", [](TPageLabel& l) { l.Text.FontEffect.Noise = 80; }},
+      {"blur", [](TPageLabel& l) { l.Text.FontEffect.Blur = 60; }},
+      {"shadow, offset and blurred",
+       [](TPageLabel& l) { l.Text.FontEffect.Shadow = {true, 50, 80, album::RgbColour(200, 0, 0), -9, 7}; }},
+      {"gradient from the centre",
+       [](TPageLabel& l) {
+         l.Text.FontEffect.Gradual = {true, album::TGradualStyle::gsCenterToTB, album::RgbColour(255, 0, 0),
+                                      album::RgbColour(0, 0, 255)};
+       }},
+      {"tiled texture",
+       [](TPageLabel& l) {
+         l.Text.FontEffect.Texture.Enabled = true;
+         l.Text.FontEffect.Texture.Picture = HalvesPicture(14, 10, Qt::red, Qt::blue);
+       }},
+      {"stretched texture on a stretched background",
+       [](TPageLabel& l) {
+         l.Text.FontEffect.Texture = {true, album::TTextureMode::tmStretched,
+                                      HalvesPicture(14, 10, Qt::red, Qt::blue)};
+         l.Text.BackGround = HalvesPicture(30, 20, Qt::yellow, Qt::green);
+         l.Text.BackGroundMode = album::TTextBackGroundMode::bmStretched;
+       }},
+      {"turned and mirrored both ways",
+       [](TPageLabel& l) {
+         l.Text.FontEffect.Angle = 33;
+         l.Text.FontEffect.HorzMirror = l.Text.FontEffect.VertMirror = true;
+       }},
+      {"outlined, hard edges",
+       [](TPageLabel& l) {
+         l.Text.FontEffect.Outline = true;
+         l.Text.Quality = album::TLabelQuality::aqNone;
+       }},
+      {"large characters, turned and outlined, and filled",
+       [](TPageLabel& l) {
+         l.Font.Height = -90;
+         l.Text.FontEffect.Angle = 20;
+         l.Text.FontEffect.Outline = true;
+         l.Text.Lines.push_back(std::string(300, 'W'));  // past the outlined characters' count
+       }},
+      {"large characters blurred widely (on blocks of pixels)",
+       [](TPageLabel& l) {
+         l.Font.Height = -200;
+         l.Text.FontEffect.Blur = 100;
+         l.Text.FontEffect.Spray = 20;
+       }},
+      {"large characters with a widely blurred shadow",
+       [](TPageLabel& l) {
+         l.Font.Height = -200;
+         l.Text.FontEffect.Shadow = {true, 100, 90, album::RgbColour(0, 0, 160), 30, -25};
+       }},
+      {"everything, transparent",
+       [](TPageLabel& l) {
+         auto& fx = l.Text.FontEffect;
+         fx.Spray = 4, fx.Noise = 50, fx.Blur = 40, fx.Angle = 350, fx.Outline = true, fx.HorzMirror = true;
+         fx.Shadow = {true, 40, 70, album::RgbColour(0, 90, 0), 12, -5};
+         fx.Gradual = {true, album::TGradualStyle::gsRightToLeft, album::RgbColour(255, 0, 0),
+                       album::RgbColour(0, 0, 255)};
+         l.Text.Transparent = true;
+       }},
+  };
+  const QSize size(320, 160);
+  const QRect parts[] = {QRect(37, 23, 101, 77), QRect(0, 0, 90, 160), QRect(250, 120, 200, 200),
+                         QRect(-40, 60, 400, 31)};
+  for (const Case& c : cases) {
+    TPageLabel label = Caption({Cp936("晨曦中的群山 Dawn"), "Mountains at dawn", Cp936("湖光山色")});
+    label.Font.Height = -34;
+    label.Text.Alignment = TAlignment::taCenter;
+    c.set(label);
+    const QImage whole = bookview::RenderLabel(label, size);
+    for (const QRect& part : parts) {
+      SCOPED_TRACE(std::string(c.effects) + ", part at " + std::to_string(part.x()) + "," +
+                   std::to_string(part.y()));
+      const QRect shown = part.intersected(QRect(QPoint(0, 0), size));
+      const QImage drawn = bookview::RenderLabelPart(label, size, part);
+      ASSERT_EQ(drawn.size(), shown.size());
+      EXPECT_EQ(drawn, whole.copy(shown));
+    }
+  }
+  // Nothing of a part beside the label is drawn.
+  EXPECT_TRUE(bookview::RenderLabelPart(Caption(), size, QRect(400, 0, 50, 50)).isNull());
+}
+
 // A stored height of 0 asks for the default size, which is what a label stores when nothing is said.
 TEST(LabelDrawing, FontHeightZeroDrawsAtTheDefaultSize) {
   TPageLabel stated = Caption({"HHHH"});

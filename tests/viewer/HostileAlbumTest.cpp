@@ -16,7 +16,9 @@
 #include "FlashFixture.h"
 #include "ViewerFixture.h"
 #include "album/CodePage.h"
+#include "album/Limits.h"
 #include "pageobjects/PageImage.h"
+#include "pageobjects/PageLabel.h"
 #include "pageobjects/PageObject.h"
 #include "viewer/Messages.h"
 
@@ -268,9 +270,22 @@ TEST_F(HostileAlbumTest, APageOverTheMemoryBudgetShowsWhatFitsAndReportsTheRest)
     int shown = 0;
     for (const pageobjects::PageObject* object : window->PageObjects())
       if (!object->isHidden()) ++shown;
-    EXPECT_LT(window->PageObjects().size(), 60u) << "the records after the refused one are not read";
+    EXPECT_LT(window->PageObjects().size(), 200u) << "the records after the refused one are not read";
     if (which == 5) {
       EXPECT_GT(shown, 1) << "the labels that fit show";
+      // A label is charged the part of it that shows, not its declared size, and the labels are
+      // refused only once the budget is (nearly: the page's other objects take their share) full.
+      int64_t held = 0, last = 0;
+      for (const pageobjects::PageObject* object : window->PageObjects()) {
+        const auto* label = qobject_cast<const pageobjects::TPageLabel*>(object);
+        if (label == nullptr || label->isHidden()) continue;
+        EXPECT_EQ(label->ShownPart(), label->rect().intersected(label->parentWidget()->rect()));
+        last = 4 * label->DrawingPixels();
+        held += last;
+      }
+      EXPECT_LT(last, 4LL * 2048 * 2048);
+      EXPECT_LE(held, album::kMaxViewObjectBytes);
+      EXPECT_GT(held + last, album::kMaxViewObjectBytes * 9 / 10);
     }
     // The next view loads: the budget is the view's, and a new view starts afresh.
     window->GoToPage(3);
