@@ -122,13 +122,22 @@ album::RecordContent OutlinedText(bool chinese) {
 struct Case {
   const char* name;
   std::function<void(album::PageContent&)> fill;
-  bool slow = false;  // left out of the short run
+  bool slow = false;                                     // left out of the short run
+  std::function<void(album::AlbumContent&)> dress = {};  // the header's pictures, when not the small ones
 };
+
+// Every picture of the header (the skins, the slide show's ground) of 8000 x 8000: 256 MB each
+// when decoded whole.
+void HugeSkins(album::AlbumContent& content) {
+  const std::vector<uint8_t> skin = gfx::EncodeJpeg(gfx::Bitmap(8000, 8000, gfx::MakePixel(40, 90, 160)), 80);
+  for (auto& picture : content.header.pictures) picture = skin;
+}
 
 std::filesystem::path WriteAlbum(const Case& c) {
   album::AlbumContent content;
   for (size_t i = 0; i < content.header.pictures.size(); ++i)
     content.header.pictures[i] = gfx::EncodeJpeg(gfx::Bitmap(47, 59, gfx::MakePixel(90, 90, 90)), 80);
+  if (c.dress) c.dress(content);
   for (int page = 0; page < 4; ++page) {
     album::PageContent pageContent;
     pageContent.record.PageWidth = 673;
@@ -204,6 +213,8 @@ int main(int argc, char** argv) {
        [](album::PageContent& p) { p.records.push_back(OutlinedText(false)); }},
       {"300 x 20000 Chinese, 1 px, outlined",
        [](album::PageContent& p) { p.records.push_back(OutlinedText(true)); }},
+      {"skins of 8000 x 8000", [](album::PageContent& p) { p.records.push_back(Picture("P", 500)); }, false,
+       HugeSkins},
   };
   // A word after the options picks the albums whose names hold it.
   const std::string only = argc > 1 && argv[argc - 1][0] != '-' ? argv[argc - 1] : "";
