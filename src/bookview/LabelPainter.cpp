@@ -18,6 +18,7 @@
 #include "bookview/Coverage.h"
 #include "bookview/LabelLayout.h"
 #include "bookview/LabelStyle.h"
+#include "bookview/PathCoverage.h"
 #include "bookview/VisibleRowPart.h"
 
 namespace bookview {
@@ -184,7 +185,8 @@ std::vector<bool> OutlinedRows(const LabelLayout& layout, const QTransform& tran
 // characters. Those are drawn once each into a mask of their own, turned as the text is, and the
 // mask is laid on the plane at the whole pixel nearest to where the character stands. (A mask holds
 // its whole character: a thin outline is never cut at a plane's edge, where cutting its lines would
-// move their pixels.) Smaller filled characters come from the painter's own glyph cache.
+// move their pixels.) The masks are filled by PathCoverage, several times faster than the painter
+// fills such paths. Smaller filled characters come from the painter's own glyph cache.
 constexpr int kMinMaskedGlyphPixels = 64;
 
 class GlyphMasks {
@@ -271,15 +273,7 @@ class GlyphMasks {
   }
 
   // The character's coverage over `part` of its box.
-  QImage Draw(const Shape& shape, const QRect& part) const {
-    QImage mask(part.size(), QImage::Format_Alpha8);
-    mask.fill(0);
-    QPainter painter(&mask);
-    painter.setRenderHint(QPainter::Antialiasing, smooth_);
-    painter.translate(-part.left(), -part.top());
-    painter.fillPath(shape.path, Qt::white);
-    return mask;
-  }
+  QImage Draw(const Shape& shape, const QRect& part) const { return PathCoverage(shape.path, part, smooth_); }
 
   // "Source over" of the mask's coverage onto the plane's, the mask's corner at `corner` (plane
   // coordinates).
