@@ -10,8 +10,9 @@
 //
 //   bench_labels           20 drawings of each kind
 //   bench_labels --short   3 drawings of each kind (for test.sh)
-//   bench_labels --worst [N]  the worst part on a 1366 x 768 screen of the Nth label of the table
-//                             (from 0) only, 50 times (to profile it)
+//   bench_labels --worst [N] [large]  the worst part on a 1366 x 768 screen (a 1920 x 1080 one
+//                             with `large`) of the Nth label of the table (from 0) only, 50 times
+//                             (to profile it)
 //
 // Goals: a caption well under a frame (a few ms); any label as a 1366 x 768 page shows it, under
 // 50 ms.
@@ -171,8 +172,10 @@ int main(int argc, char** argv) {
     // The case named (its number in the table, from 0), or the first.
     const std::vector<HostileCase> cases = HostileCases();
     const HostileCase& c = cases.at(argc > 2 ? std::stoul(argv[2]) : 0);
-    std::printf("%s, 1366 x 768 on show: %8.2f ms CPU per drawing, worst part\n", c.name.c_str(),
-                WorstOnScreen(c.label, QSize(1366, 768), 10));
+    const QSize screen =
+        argc > 3 && std::strcmp(argv[3], "large") == 0 ? QSize(1920, 1080) : QSize(1366, 768);
+    std::printf("%s, %d x %d on show: %8.2f ms CPU per drawing, worst part\n", c.name.c_str(), screen.width(),
+                screen.height(), WorstOnScreen(c.label, screen, 10));
     return 0;
   }
   const double caption = MsPerDrawing(Caption(), QSize(), runs);

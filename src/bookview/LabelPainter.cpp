@@ -26,7 +26,7 @@ using album::TPageLabel;
 // The label's back colour and background picture over `image`, which holds the part `shown` of a
 // label of `size`.
 void PaintBackground(QImage& image, const TPageLabel& label, QSize size, const QRect& shown) {
-  image.fill(ColorOf(label.Text.BackColor));
+  FillPixels(image, ColorOf(label.Text.BackColor).rgb());
   DrawPicture(image, shown.topLeft(), label.Text.BackGround, QRect(QPoint(0, 0), size),
               FitOf(static_cast<int32_t>(label.Text.BackGroundMode)));
 }
@@ -155,13 +155,16 @@ void Compose(QImage& image, QPoint shown, const Coverage& coverage, QPoint shift
   const QRect target = QRect(origin, QSize(coverage.width, coverage.height)).intersected(image.rect());
   if (target.isEmpty()) return;
   const std::size_t bytes = 4 * static_cast<std::size_t>(target.width());
-  std::vector<uint8_t> alphas(bytes);  // the coverage at `opacity`, for each byte of a pixel
+  // Each coverage value at `opacity`, in each byte of a pixel: looked up, not worked out a pixel at
+  // a time.
+  uint32_t spread[256];
+  for (int v = 0; v < 256; ++v)
+    spread[v] = static_cast<uint32_t>(static_cast<uint8_t>(v * opacity / 100)) * 0x01010101u;
+  std::vector<uint32_t> pixelAlphas(static_cast<std::size_t>(target.width()));
+  const auto* alphas = reinterpret_cast<const uint8_t*>(pixelAlphas.data());
   for (int y = target.top(); y <= target.bottom(); ++y) {
     const uint8_t* cover = coverage.Row(y - origin.y()) + (target.left() - origin.x());
-    for (int x = 0; x < target.width(); ++x) {
-      const auto a = static_cast<uint8_t>(cover[x] * opacity / 100);
-      for (int c = 0; c < 4; ++c) alphas[static_cast<std::size_t>(4 * x + c)] = a;
-    }
+    for (std::size_t x = 0; x < pixelAlphas.size(); ++x) pixelAlphas[x] = spread[cover[x]];
     uint8_t* out = image.scanLine(y) + 4 * static_cast<std::size_t>(target.left());
     const auto* colours =
         reinterpret_cast<const uint8_t*>(rowColours(y + shown.y()) + (target.left() + shown.x() - left));
@@ -191,8 +194,10 @@ QImage RenderLabelPart(const TPageLabel& label, QSize size, const QRect& part) {
   const QRect shown = part.intersected(whole);
   if (shown.isEmpty()) return QImage();
   QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  if (!label.Text.Transparent) PaintBackground(image, label, size, shown);
+  if (label.Text.Transparent)
+    FillPixels(image, 0);
+  else
+    PaintBackground(image, label, size, shown);
 
   const LabelStyle style = StyleOf(label);
   const int border = LabelBorder(label);

@@ -40,7 +40,7 @@ TextColours::TextColours(const album::TPageLabel& label, const LabelStyle& style
   const album::TFontEffect& fx = label.Text.FontEffect;
   if (fx.Texture.Enabled && !fx.Texture.Picture.IsEmpty()) {
     texture_ = QImage(part.size(), QImage::Format_ARGB32_Premultiplied);
-    texture_.fill(ColorOf(label.Font.Color));
+    FillPixels(texture_, ColorOf(label.Font.Color).rgb());
     DrawPicture(texture_, part.topLeft(), fx.Texture.Picture, textBounds,
                 FitOf(static_cast<int32_t>(fx.Texture.Mode)));
   } else if (fx.Gradual.Enabled) {
@@ -99,9 +99,13 @@ void TextColours::AddNoise(int y) {
     const auto shift = static_cast<int16_t>(static_cast<int>(((hashes_[x] >> 16) * span) >> 16) - noise_);
     for (std::size_t c = 0; c < 4; ++c) shifts_[4 * x + c] = c == kAlphaByte ? int16_t{0} : shift;
   }
+  // Through local pointers: bytes written through the row could be the members' for all the
+  // compiler knows, which would keep it from doing many at once.
   auto* bytes = reinterpret_cast<uint8_t*>(row_.data());
-  for (std::size_t i = 0; i < shifts_.size(); ++i)
-    bytes[i] = static_cast<uint8_t>(std::clamp<int16_t>(static_cast<int16_t>(bytes[i] + shifts_[i]), 0, 255));
+  const int16_t* shifts = shifts_.data();
+  const std::size_t count = shifts_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    bytes[i] = static_cast<uint8_t>(std::clamp<int16_t>(static_cast<int16_t>(bytes[i] + shifts[i]), 0, 255));
 }
 
 }  // namespace bookview
