@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "gfx/Arith.h"
+
 namespace bookview {
 
 namespace {
 
-// One box blur pass along each row: every value becomes the mean of the 2 * radius + 1 values
-// around it, values past either end counting as zero.
 // (sum + window / 2) / window for the sums of a window of bytes, by a multiplication: exact for
 // every sum up to 255 * window when the window is below 2^16.
 struct WindowMean {
@@ -22,6 +22,8 @@ struct WindowMean {
   uint64_t factor;
 };
 
+// One box blur pass along each row: every value becomes the mean of the 2 * radius + 1 values
+// around it, values past either end counting as zero.
 void BlurRows(Coverage& coverage, int radius, std::vector<uint8_t>& scratch) {
   const int width = coverage.width;
   const WindowMean mean(2 * radius + 1);
@@ -64,10 +66,6 @@ void BlurColumns(const Coverage& source, Coverage& coverage, int radius) {
 }
 
 }  // namespace
-
-int FloorDiv(int x, int d) {
-  return x >= 0 ? x / d : -((-x + d - 1) / d);
-}
 
 void PositionHashes(int x, int y, uint32_t salt, std::vector<uint32_t>& hashes) {
   // Written for the compiler to work on several pixels at once.
@@ -133,7 +131,7 @@ struct Between {
 
 Between BetweenBlocks(int position, int scale) {
   const int twice = 2 * position + 1 - scale;  // 2 * scale * (blocks from the first block's centre)
-  const int block = FloorDiv(twice, 2 * scale);
+  const int block = gfx::FloorDiv(twice, 2 * scale);
   return {block, (twice - block * 2 * scale) * 256 / (2 * scale)};
 }
 
@@ -159,9 +157,9 @@ namespace {
 // blocks where it overlaps the whole; a block's value is the mean of its pixels, those past the
 // plane counting as empty.
 Coverage Blocks(const Coverage& coverage, int scale) {
-  const int firstX = FloorDiv(coverage.left, scale), firstY = FloorDiv(coverage.top, scale);
-  const int lastX = FloorDiv(coverage.left + coverage.width - 1, scale);
-  const int lastY = FloorDiv(coverage.top + coverage.height - 1, scale);
+  const int firstX = gfx::FloorDiv(coverage.left, scale), firstY = gfx::FloorDiv(coverage.top, scale);
+  const int lastX = gfx::FloorDiv(coverage.left + coverage.width - 1, scale);
+  const int lastY = gfx::FloorDiv(coverage.top + coverage.height - 1, scale);
   Coverage blocks(lastX - firstX + 1, lastY - firstY + 1, firstX, firstY);
   // Rows are added a block row at a time (at most 8 rows of 255: 16 bits hold them), then the
   // columns of each block.
@@ -255,10 +253,6 @@ Coverage BlurredPart(const Coverage& coverage, int radius, int left, int top, in
   BoxBlur3(blocks, BlocksOf(radius, scale));
   FromBlocks(blocks, scale, part);
   return part;
-}
-
-void BlurCoverage(Coverage& coverage, int radius) {
-  SprayAndBlurCoverage(coverage, 0, radius);
 }
 
 int SprayAndBlurReach(int sprayRadius, int blurRadius) {

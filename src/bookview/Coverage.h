@@ -45,11 +45,11 @@ void QuantizeCoverage(Coverage& coverage, int levels);
 // as empty.
 Coverage SprayCoverage(const Coverage& coverage, int radius);
 
-// Softens the plane with three box blurs of `radius` each way, close to a Gaussian blur; what lies
-// past the plane's edges counts as empty. A large blur is worked out on blocks of BlurScale(radius)
-// pixels a side, on a grid fixed to the label, and blended back to pixels: a blur a few pixels
-// wide leaves nothing a block could lose, and the cost falls with the square of the scale.
-void BlurCoverage(Coverage& coverage, int radius);
+// The blur softens the plane with three box blurs of its radius each way, close to a Gaussian
+// blur; what lies past the plane's edges counts as empty. A large blur is worked out on blocks of
+// BlurScale(radius) pixels a side, on a grid fixed to the label, and blended back to pixels: a blur
+// a few pixels wide leaves nothing a block could lose, and the cost falls with the square of the
+// scale.
 
 // The side of the blocks a blur of `radius` is worked out on (1: on pixels).
 int BlurScale(int radius);
@@ -75,9 +75,6 @@ int SprayAndBlurReach(int sprayRadius, int blurRadius);
 // nothing a drawing on pixels would add: sprays and blurs the blocks and blends them back into the
 // pixels of `coverage`.
 void SprayAndBlurBlocks(Coverage& blocks, int sprayRadius, int blurRadius, Coverage& coverage);
-
-// x / d rounded down, for either sign of x (d > 0).
-int FloorDiv(int x, int d);
 
 // Fixed pseudo-random numbers of the pixel positions (x + i, y) for each i of `hashes` and a salt,
 // spread over all 32 bits.

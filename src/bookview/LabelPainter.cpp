@@ -16,6 +16,7 @@
 #include "bookview/LabelStyle.h"
 #include "bookview/TextColours.h"
 #include "bookview/VisibleRowPart.h"
+#include "gfx/Arith.h"
 
 namespace bookview {
 
@@ -82,8 +83,8 @@ std::vector<bool> OutlinedRows(const LabelLayout& layout, const QTransform& tran
 // `scale` is more than 1. Only the characters that reach `work` are drawn.
 Coverage DrawCoverage(const LabelLayout& layout, const QTransform& textTransform, const LabelStyle& style,
                       const std::vector<bool>& outlined, const QRect& work, int scale = 1) {
-  const QPoint first(FloorDiv(work.left(), scale), FloorDiv(work.top(), scale));
-  const QPoint last(FloorDiv(work.right(), scale), FloorDiv(work.bottom(), scale));
+  const QPoint first(gfx::FloorDiv(work.left(), scale), gfx::FloorDiv(work.top(), scale));
+  const QPoint last(gfx::FloorDiv(work.right(), scale), gfx::FloorDiv(work.bottom(), scale));
   Coverage coverage(last.x() - first.x() + 1, last.y() - first.y() + 1, first.x(), first.y());
   // From text coordinates to the plane's.
   const QTransform transform = textTransform * QTransform::fromScale(1.0 / scale, 1.0 / scale);

@@ -4,13 +4,22 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace gfx {
 
-// The three rounding rules of the program live here and nowhere else:
-//  - integer division truncates toward zero (plain C++ '/'),
+// The rounding rules of the program live here and nowhere else:
+//  - integer division truncates toward zero (plain C++ '/'), unless FloorDiv says otherwise,
 //  - floating point becomes an integer by rounding half to even,
 //  - MulDiv rounds half away from zero, with a 64-bit intermediate.
+
+// a / b rounded down (toward minus infinity) for either sign of a and b: the cell of a grid a
+// position lies in, wherever the grid's zero is. The type is the first argument's.
+template <typename Int>
+constexpr Int FloorDiv(Int a, std::type_identity_t<Int> b) {
+  const Int q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
 
 // a * b / c rounded to the nearest integer, halves away from zero.
 // A zero divisor gives -1, as the platform routine this replaces did.

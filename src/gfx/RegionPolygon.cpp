@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "gfx/Arith.h"
 #include "gfx/Region.h"
 #include "gfx/RegionBuilder.h"
 
@@ -29,12 +30,6 @@ namespace gfx {
 namespace {
 
 using Span = Region::Span;
-
-template <typename Int>
-Int FloorDiv(Int a, Int b) {
-  const Int q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
 
 template <typename Int>
 struct Edge {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/Arith.h"
 #include "gfx/Region.h"
 #include "gfx/RegionBuilder.h"
 
@@ -24,11 +25,6 @@ namespace gfx {
 namespace {
 
 using Span = Region::Span;
-
-int64_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
 
 int ClampToInt(int64_t v, int lo, int hi) {
   return static_cast<int>(std::clamp<int64_t>(v, lo, hi));

@@ -31,22 +31,16 @@ int32_t Wrap(uint32_t v) {
   return static_cast<int32_t>(v);
 }
 
-// floor(a / b) for b > 0.
-int64_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
 // Narrows the columns [first, end) to those x with low <= start + x * step < high.
 void KeepWithin(int64_t start, int64_t step, int64_t low, int64_t high, int64_t& first, int64_t& end) {
   if (step == 0) {
     if (start < low || start >= high) end = first;
   } else if (step > 0) {
-    first = std::max(first, -FloorDiv(start - low, step));
-    end = std::min(end, -FloorDiv(start - high, step));
+    first = std::max(first, -gfx::FloorDiv(start - low, step));
+    end = std::min(end, -gfx::FloorDiv(start - high, step));
   } else {
-    first = std::max(first, FloorDiv(start - high, -step) + 1);
-    end = std::min(end, FloorDiv(start - low, -step) + 1);
+    first = std::max(first, gfx::FloorDiv(start - high, -step) + 1);
+    end = std::min(end, gfx::FloorDiv(start - low, -step) + 1);
   }
 }
 

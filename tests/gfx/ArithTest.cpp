@@ -18,6 +18,14 @@ TEST(MulDiv, RoundsHalvesAwayFromZero) {
     EXPECT_EQ(gfx::MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
 }
 
+TEST(FloorDiv, RoundsTowardMinusInfinityForEitherSign) {
+  const struct {
+    int a, b, expected;
+  } cases[] = {{7, 2, 3}, {-7, 2, -4}, {7, -2, -4}, {-7, -2, 3}, {-8, 2, -4}, {0, 5, 0}, {-1, 5, -1}};
+  for (const auto& c : cases) EXPECT_EQ(gfx::FloorDiv(c.a, c.b), c.expected) << c.a << " / " << c.b;
+  EXPECT_EQ(gfx::FloorDiv<int64_t>(-(int64_t{1} << 40) - 1, 2), -(int64_t{1} << 39) - 1);
+}
+
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(gfx::RoundHalfEven(0.5), 0);
   EXPECT_EQ(gfx::RoundHalfEven(1.5), 2);
