@@ -180,8 +180,8 @@ TEST_F(ProcessCloseTest, RequestsEndTheProgramWhileAMessageBoxIsOpen) {
 // system too, where a page change inside Qt's handling of the activation crashed it.
 TEST_F(ProcessCloseTest, AnAlbumThatTurnsByItselfStartsAndEndsWithoutACrash) {
   XServer x;
-  std::vector<QString> displays = {QString()};
-  if (!x.Display().isEmpty()) displays.push_back(x.Display());
+  ASSERT_FALSE(x.Display().isEmpty()) << "no X server for the test (Xvfb): run scripts/install-deps.sh";
+  const std::vector<QString> displays = {QString(), x.Display()};
   const std::filesystem::path album = AutoTurnOntoFlashAlbum();
   struct Moment {
     const char* name;
