@@ -183,6 +183,8 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
 TEST_F(FlashPlaybackTest, AfterLeavingASpreadOfMoviesOnePlayerPageStaysWarmForAWhile) {
   ASSERT_FALSE(players::FlashPlayerFolder().empty()) << "no Flash player files: run scripts/install-deps.sh";
   players::flashweb::DropIdleFlashViews();  // the views kept from other tests
+  // Until the test says otherwise, the warm page outlives any stall of a loaded machine.
+  players::flashweb::SetWarmFlashViewLifetime(std::chrono::hours(1));
   album::AlbumContent content = MakeAlbum(8);
   content.header.settings.AutoTurn = 0;
   for (int page : {1, 2})
