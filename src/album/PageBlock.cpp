@@ -40,6 +40,17 @@ PageBlock ReadPageBlock(const AlbumSource& source, const BlockIndex& index, int 
   return ReadPageBlock(source, index.BlockStart(page + 1), index.BlockSize(page + 1), page);
 }
 
+std::optional<TPageRecord> ReadPageRecordAlone(const AlbumSource& source, const BlockIndex& index, int page) {
+  if (page < 0 || page >= index.PageCount || index.BlockSize(page + 1) < kPageRecordSize) return std::nullopt;
+  try {
+    const std::vector<uint8_t> bytes = source.ReadBytes(index.BlockStart(page + 1), kPageRecordSize,
+                                                        "page " + std::to_string(page) + " record");
+    return ParsePageRecord(std::span<const uint8_t, kPageRecordSize>(bytes.data(), kPageRecordSize));
+  } catch (const AlbumError&) {
+    return std::nullopt;
+  }
+}
+
 PageBlock ReadPageBlock(const AlbumSource& source, int64_t blockStart, int32_t blockSize, int page) {
   PageBlock block;
   block.page = page;

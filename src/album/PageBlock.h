@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ PageBlock ReadPageBlock(const AlbumSource& source, const BlockIndex& index, int 
 // a range of the album file, or the block's own bytes held in memory (blockStart 0). The same
 // checks as above; `page` only names the block in errors. Record offsets are those of `source`.
 PageBlock ReadPageBlock(const AlbumSource& source, int64_t blockStart, int32_t blockSize, int page);
+
+// The page record at the start of page `page`'s block, read alone: what a page whose sub-index is
+// damaged still says of its size. Nothing when the page or its record cannot be read.
+std::optional<TPageRecord> ReadPageRecordAlone(const AlbumSource& source, const BlockIndex& index, int page);
 
 // The bytes of one object record.
 std::vector<uint8_t> ReadObjectRecord(const AlbumSource& source, const ObjectRecord& record);

@@ -1,6 +1,6 @@
 #include "book/ObjectBudget.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 namespace book {
 
@@ -14,9 +14,8 @@ constexpr int64_t kMiB = 1024 * 1024;
 void ObjectBudget::Charge(int64_t pixels, const std::string& what) {
   const int64_t bytes = std::max<int64_t>(pixels, 0) * kBytesPerPixel;
   if (bytes > limit_ - used_)
-    throw std::runtime_error(what + ": the objects of this view need more than " +
-                             std::to_string(limit_ / kMiB) +
-                             " MB of memory; this object and the ones after it are not shown");
+    throw BudgetExceeded(what + ": the objects of this view need more than " + std::to_string(limit_ / kMiB) +
+                         " MB of memory; this object is not shown");
   used_ += bytes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "album/Limits.h"
@@ -9,11 +10,17 @@
 
 namespace book {
 
+// Raised for an object whose memory would take its view over the budget.
+class BudgetExceeded : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The memory the page objects of one view (a spread or a cover) may hold: decoded pictures, the
 // picture controls' frames and the labels' drawings, four bytes a pixel. An album declares sizes
 // and counts freely; what the viewer holds follows them only up to this budget. The object that
-// would go over it is refused before its memory is taken, with an error that ends the page's
-// loading as a malformed record does: the objects before it show, the rest are reported.
+// would go over it is refused before its memory is taken: it is marked in its place, and the
+// objects after it that still fit are shown.
 class ObjectBudget {
  public:
   explicit ObjectBudget(int64_t bytes = album::kMaxViewObjectBytes) : limit_(bytes) {}
@@ -22,10 +29,11 @@ class ObjectBudget {
   void Reset() { used_ = 0; }
 
   // Takes `pixels` of the budget for `what` (the record, in error messages), or throws
-  // std::runtime_error and takes nothing when they do not fit.
+  // BudgetExceeded and takes nothing when they do not fit.
   void Charge(int64_t pixels, const std::string& what);
 
   int64_t UsedBytes() const { return used_; }
+  int64_t LimitBytes() const { return limit_; }
 
  private:
   int64_t limit_;

@@ -13,6 +13,12 @@ struct PlacementScale {
   int pageWidth = 0;     // design width of the page
 };
 
+// Whether the objects of `page` scale as on a cover: the first and the last page of the book,
+// whatever kind their records give them.
+constexpr bool ScalesAsCover(int page, int pageCount) {
+  return page == 0 || page == pageCount - 1;
+}
+
 // Design placement (left, top, width, height) to window pixels: integer arithmetic truncating
 // toward zero; on the covers the width follows the screen width instead of Scale.
 gfx::Rect ScalePlacement(int left, int top, int width, int height, const PlacementScale& s);

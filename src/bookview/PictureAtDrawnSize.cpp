@@ -45,6 +45,13 @@ int64_t KeptPicturePixels(gfx::JpegSize drawn) {
   return 2 * static_cast<int64_t>(drawn.width) * drawn.height;
 }
 
+int64_t PictureObjectPixels(int width, int height, gfx::JpegSize drawn) {
+  const auto side = [](int length) {
+    return std::clamp<int64_t>(length, 0, transitions::TImageShow::kMaxSide);
+  };
+  return side(width) * side(height) + KeptPicturePixels(drawn);
+}
+
 void GivePicturePixels(transitions::TImageShow& show, const album::Picture& picture, gfx::JpegSize drawn) {
   if (picture.IsEmpty() || drawn.width <= 0 || drawn.height <= 0) return;
   gfx::Bitmap decoded = gfx::DecodeJpegAtLeast(picture.Compressed(), drawn.width, drawn.height);

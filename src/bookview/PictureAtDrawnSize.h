@@ -23,6 +23,10 @@ gfx::JpegSize DrawnPictureSize(const transitions::TImageShow& show, double devic
 // the frame on show, one of each.
 int64_t KeptPicturePixels(gfx::JpegSize drawn);
 
+// What a picture object placed `width` x `height` costs its view: the control's frame and its
+// picture at the drawn size. Charged to the view's budget before the picture is decoded.
+int64_t PictureObjectPixels(int width, int height, gfx::JpegSize drawn);
+
 // Decodes `picture` at the drawn size (the decoder's own scaling as far as it goes, an averaging
 // shrink for the rest) and gives the pixels to the control. Raises gfx::JpegError for a picture
 // that cannot be decoded. An empty picture or drawn size gives nothing.

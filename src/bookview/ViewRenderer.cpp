@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "album/AsciiCase.h"
+#include "album/CodePage.h"
 #include "album/HeaderBlock.h"
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectType.h"
@@ -21,8 +22,10 @@
 #include "book/ObjectPlacement.h"
 #include "book/PageBackground.h"
 #include "book/PageCaption.h"
+#include "book/PageFault.h"
 #include "book/WindowParts.h"
 #include "bookview/BitmapImage.h"
+#include "bookview/BrokenMark.h"
 #include "bookview/ButtonStrip.h"
 #include "bookview/ChromePictures.h"
 #include "bookview/LabelLayout.h"
@@ -51,6 +54,12 @@ std::string PageName(int page) {
   return name;
 }
 
+// A fault as `ebk render` reports it: naming the page and record, which the album's own errors do
+// and a picture decoder's do not.
+std::string WithContext(const std::string& context, const std::string& fault) {
+  return fault.rfind(context, 0) == 0 ? fault : context + ": " + fault;
+}
+
 // A page object as the window holds it after making it: its rectangle on its page panel and
 // what it draws.
 struct DrawnPicture {
@@ -59,11 +68,15 @@ struct DrawnPicture {
 struct DrawnFlash {
   QString movieName;
 };
+struct DrawnMark {
+  QString name;
+  MarkReason reason = MarkReason::Damaged;
+};
 struct PlacedObject {
   bool left = true;  // on the left page panel, or the right
   bool visible = true;
   QRect rect;
-  std::variant<DrawnPicture, album::TPageLabel, DrawnFlash> drawn;
+  std::variant<DrawnPicture, album::TPageLabel, DrawnFlash, DrawnMark> drawn;
 };
 
 // What the window shows of a view once its pages are loaded.
@@ -135,14 +148,29 @@ class ViewBuilder {
     for (std::string_view name : book::WindowPartNames()) state_.takenNames.emplace(name);
   }
 
-  void LoadPage(int page, bool left) {
-    const album::PageBlock block = album::ReadPageBlock(source_, index_, page);
-    record_ = block.record;
+  // A page whose block cannot be read is marked whole; an object that fails is marked in its
+  // place and the page's other objects are made, as in the window. Each fault is added to `faults`.
+  void LoadPage(int page, bool left, std::vector<std::string>& faults) {
+    std::optional<album::PageBlock> block;
+    try {
+      block = album::ReadPageBlock(source_, index_, page);
+    } catch (const std::exception& e) {
+      faults.push_back(e.what());
+    }
+    record_ = block ? block->record
+                    : book::RecordOfUnreadablePage(album::ReadPageRecordAlone(source_, index_, page), page,
+                                                   index_.PageCount);
     if (record_.PageKind != state_.pageKind) LayOut();
     ShowPageNumber(page, left);
-    for (size_t i = 0; i < block.records.size(); ++i) {
+    if (!block) {
+      const QRect panel = ToQRect(left ? state_.layout->leftPagePanel : state_.layout->rightPagePanel);
+      state_.objects.push_back(
+          {left, true, QRect(QPoint(0, 0), panel.size()), DrawnMark{PageMarkName(page, index_.PageCount)}});
+      return;
+    }
+    for (size_t i = 0; i < block->records.size(); ++i) {
       const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(i + 1);
-      MakeObject(page, left, block.records[i], context);
+      MakeObject(page, left, block->records[i], context, faults);
     }
   }
 
@@ -179,86 +207,87 @@ class ViewBuilder {
 
   // The object of a record as the window makes it: read, given its properties, placed and sized.
   // An invisible object is made all the same (its faults count) but draws nothing.
-  void MakeObject(int page, bool left, const album::ObjectRecord& record, const std::string& context) {
+  void MakeObject(int page, bool left, const album::ObjectRecord& record, const std::string& context,
+                  std::vector<std::string>& faults) {
     const std::optional<album::TObjectType> type = album::ObjectTypeFromName(record.typeName);
     if (!type) return;
     switch (*type) {
-      case album::TObjectType::otImage: {
-        album::TPageImage model;
-        const std::exception_ptr fault = Read(record, model, context);
-        // What the picture holds is charged to the view's budget before it is taken, as in the window.
-        budget_.Charge(book::StoredPicturePixels(model), context);
-        const gfx::Rect placed = Place(page, model);
-        const auto side = [](int length) {
-          return std::clamp<int64_t>(length, 0, transitions::TImageShow::kMaxSide);
-        };
-        auto show = std::make_shared<transitions::TImageShow>();
-        ApplyPictureRecord(*show, model);
-        show->SetSize(placed.Width(), placed.Height());
-        const gfx::JpegSize drawn = DrawnPictureSize(*show, 1.0);
-        budget_.Charge(side(placed.Width()) * side(placed.Height()) + KeptPicturePixels(drawn), context);
-        GivePicturePixels(*show, model.Picture, drawn);
-        ShowWithoutTransition(*show);
-        const QRect rect(placed.left, placed.top, show->Width(), show->Height());
-        state_.objects.push_back({left, model.Visible, rect, DrawnPicture{show}});
-        RaiseFault(fault);
-        return;
-      }
-      case album::TObjectType::otLabel: {
-        album::TPageLabel model;
-        const std::exception_ptr fault = Read(record, model, context);
-        budget_.Charge(book::StoredPicturePixels(model), context);
-        QRect rect = WidgetRect(Place(page, model));
-        if (model.AutoSize) rect.setSize(LabelAutoSize(model, rect.width()));
-        state_.objects.push_back({left, model.Visible, rect, model});
-        // A corrupt picture leaves the label drawn without it, and the page's loading ends (with
-        // the record's own fault first, when it has one).
-        try {
-          DecodeLabelPictures(std::get<album::TPageLabel>(state_.objects.back().drawn));
-        } catch (...) {
-          RaiseFault(fault);
-          throw;
-        }
-        RaiseFault(fault);
-        return;
-      }
-      case album::TObjectType::otFlash: {
-        album::TPageFlash model;
-        const std::exception_ptr fault = Read(record, model, context);
-        const QRect rect = WidgetRect(Place(page, model));
-        state_.objects.push_back({left, model.Visible, rect, DrawnFlash{StoredMovieName(model.ControlData)}});
-        RaiseFault(fault);
-        return;
-      }
+      case album::TObjectType::otImage:
+        return MakeGuarded<album::TPageImage>(
+            page, left, record, context, faults, [&](album::TPageImage& model) {
+              const gfx::Rect placed = Place(page, model);
+              auto show = std::make_shared<transitions::TImageShow>();
+              ApplyPictureRecord(*show, model);
+              show->SetSize(placed.Width(), placed.Height());
+              const gfx::JpegSize drawn = DrawnPictureSize(*show, 1.0);
+              budget_.Charge(PictureObjectPixels(placed.Width(), placed.Height(), drawn), context);
+              GivePicturePixels(*show, model.Picture, drawn);
+              ShowWithoutTransition(*show);
+              const QRect rect(placed.left, placed.top, show->Width(), show->Height());
+              state_.objects.push_back({left, model.Visible, rect, DrawnPicture{show}});
+            });
+      case album::TObjectType::otLabel:
+        return MakeGuarded<album::TPageLabel>(
+            page, left, record, context, faults, [&](album::TPageLabel& model) {
+              QRect rect = WidgetRect(Place(page, model));
+              if (model.AutoSize) rect.setSize(LabelAutoSize(model, rect.width()));
+              state_.objects.push_back({left, model.Visible, rect, model});
+              // A corrupt picture leaves the label drawn without it; the fault is told all the same.
+              DecodeLabelPictures(std::get<album::TPageLabel>(state_.objects.back().drawn));
+            });
+      case album::TObjectType::otFlash:
+        return MakeGuarded<album::TPageFlash>(
+            page, left, record, context, faults, [&](album::TPageFlash& model) {
+              const QRect rect = WidgetRect(Place(page, model));
+              state_.objects.push_back(
+                  {left, model.Visible, rect, DrawnFlash{StoredMovieName(model.ControlData)}});
+            });
       default:
         return;  // movie data, books, pages, sounds and video records draw nothing
     }
   }
 
-  // Reads the record into the model. A record that fails half way leaves the model with what was
-  // read before the fault, and its error comes back to be raised once the object is made: the
-  // window keeps such an object, placed where its record put it.
-  std::exception_ptr Read(const album::ObjectRecord& record, album::PageObjectModel& model,
-                          const std::string& context) {
-    const std::vector<uint8_t> bytes = album::ReadObjectRecord(source_, record);
+  // Reads the record, charges its stored pictures and runs `make` on the model. A fault on the way
+  // is added to `faults`, and the object gives way to a mark in its place unless it still shows.
+  template <class Model, class Make>
+  void MakeGuarded(int page, bool left, const album::ObjectRecord& record, const std::string& context,
+                   std::vector<std::string>& faults, Make make) {
+    Model model;
+    bool readWhole = false;
+    const size_t objectsBefore = state_.objects.size();
     try {
-      album::ReadObjectStream(bytes, model, state_.takenNames, context);
-    } catch (...) {
-      return std::current_exception();
+      Read(record, model, context);
+      readWhole = true;
+      // What the object holds is charged to the view's budget before it is taken, as in the window.
+      budget_.Charge(book::StoredPicturePixels(model), context);
+      make(model);
+    } catch (const std::exception& e) {
+      faults.push_back(WithContext(context, e.what()));
+      const book::FaultKind kind = book::KindOfFault(e, false);
+      if (book::ObjectShowsDespite(kind, std::is_same_v<Model, album::TPageLabel>, readWhole)) return;
+      state_.objects.resize(objectsBefore);
+      const MarkReason reason =
+          kind == book::FaultKind::OverBudget ? MarkReason::OverBudget : MarkReason::Damaged;
+      QString name = QString::fromStdString(album::Utf8FromCp936(model.Name));
+      if constexpr (std::is_same_v<Model, album::TPageImage>)
+        if (!model.FileName.empty()) name = QString::fromStdString(album::Utf8FromCp936(model.FileName));
+      state_.objects.push_back({left, true, BrokenMarkRect(Place(page, model)), DrawnMark{name, reason}});
     }
-    if (!model.Name.empty()) state_.takenNames.insert(model.Name);
-    return nullptr;
   }
 
-  static void RaiseFault(const std::exception_ptr& fault) {
-    if (fault) std::rethrow_exception(fault);
+  // Reads the record into the model; a record that fails half way leaves the model with what was
+  // read before the fault (its placement, most often), and raises the fault.
+  void Read(const album::ObjectRecord& record, album::PageObjectModel& model, const std::string& context) {
+    const std::vector<uint8_t> bytes = album::ReadObjectRecord(source_, record);
+    album::ReadObjectStream(bytes, model, state_.takenNames, context);
+    if (!model.Name.empty()) state_.takenNames.insert(model.Name);
   }
 
   gfx::Rect Place(int page, const album::PageObjectModel& model) const {
     book::PlacementScale scale;
     scale.scale = state_.layout ? state_.layout->scale : 100;
     scale.extraHeight = state_.extraHeight;
-    scale.onCover = page == 0 || page == index_.PageCount - 1;
+    scale.onCover = book::ScalesAsCover(page, index_.PageCount);
     scale.screenWidth = screen_.width;
     scale.pageWidth = record_.PageWidth;
     return book::ScalePlacement(model.Left, model.Top, model.Width, model.Height, scale);
@@ -285,6 +314,8 @@ void PaintObject(QPainter& painter, PlacedObject& object) {
     PaintLabel(painter, *label, own);  // what the page panel shows of it, as the window draws it
   } else if (auto* flash = std::get_if<DrawnFlash>(&object.drawn)) {
     PaintMovieStandIn(painter, own, flash->movieName);
+  } else if (auto* mark = std::get_if<DrawnMark>(&object.drawn)) {
+    PaintBrokenMark(painter, own, mark->name, mark->reason);
   }
   painter.restore();
 }
@@ -293,14 +324,7 @@ void PaintObject(QPainter& painter, PlacedObject& object) {
 
 QImage ViewRenderer::Render(const book::NavigationPlan& plan, std::vector<std::string>& faults) const {
   ViewBuilder builder(source_, index_, settings_, screen_);
-  for (const book::PageLoad& load : plan.loads) {
-    try {
-      builder.LoadPage(load.page, load.left);
-    } catch (const std::exception& e) {
-      faults.push_back(e.what());
-      break;
-    }
-  }
+  for (const book::PageLoad& load : plan.loads) builder.LoadPage(load.page, load.left, faults);
   if (plan.hideRightCaption) builder.HideRightCaption();
   ViewState state = builder.State();
   if (!state.layout) return {};

@@ -43,9 +43,8 @@ class ViewRenderer {
 
   int PageCount() const { return pageCount_; }
 
-  // The view's pixels (RGB32). A page that cannot be read ends the view where the window would
-  // stop loading it: what was made before the fault is drawn, and the fault, naming the page
-  // and record, is added to `faults`.
+  // The view's pixels (RGB32). A page or an object that cannot be read is marked in its place, as
+  // the window marks it, and its fault, naming the page and record, is added to `faults`.
   QImage Render(const book::NavigationPlan& plan, std::vector<std::string>& faults) const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "album/CodePage.h"
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectType.h"
 #include "pageobjects/FlashMovie.h"
@@ -37,8 +38,19 @@ TPageFlash* PageObjectFactory::LastFlash() const {
   return LastFlash_.data();
 }
 
-// The object exists and is announced before its record is read, so that an object whose record
-// fails half way stays with what was read, as any other failure of a page leaves things.
+namespace {
+
+template <class Model>
+std::string MarkName(const Model& model) {
+  if constexpr (std::is_same_v<Model, album::TPageImage>)
+    if (!model.FileName.empty()) return album::Utf8FromCp936(model.FileName);
+  return album::Utf8FromCp936(model.Name);
+}
+
+}  // namespace
+
+// The object exists and is announced before its record is read, so that the window lists and
+// frees it whatever the record holds.
 template <class Live, class Model>
 MadeObject PageObjectFactory::MakeLive(QWidget* parent, std::span<const uint8_t> bytes,
                                        const album::NameSet& takenNames, const std::string& context) {
@@ -51,30 +63,25 @@ MadeObject PageObjectFactory::MakeLive(QWidget* parent, std::span<const uint8_t>
   if constexpr (std::is_same_v<Live, TPageFlash>) LastFlash_ = live;
 
   Model model;
-  const auto made = [&] {
-    return MadeObject{live, DesignPlacement{model.Left, model.Top, model.Width, model.Height}};
-  };
+  MadeObject made{live, {}, {}, nullptr};
   try {
     album::ReadObjectStream(bytes, model, takenNames, context);
+    // Its stored pictures are charged before they are taken: one over the budget is never decoded.
+    if (budget_ != nullptr) budget_->Charge(book::StoredPicturePixels(model), context);
   } catch (...) {
-    live->Apply(model);
-    if (OnRead) OnRead(made());
-    throw;
+    made.fault = std::current_exception();
   }
-  if (budget_ != nullptr) {
-    try {
-      budget_->Charge(book::StoredPicturePixels(model), context);
-    } catch (...) {
-      live->hide();  // its pictures are never decoded
-      throw;
-    }
+  made.design = DesignPlacement{model.Left, model.Top, model.Width, model.Height};
+  made.markName = MarkName(model);
+  if (made.fault) {
+    live->hide();
+    return made;
   }
   live->setObjectName(QString::fromStdString(model.Name));
   live->Apply(model);
   // A Flash movie keeps its clicks, so its link is never followed: no pointing hand.
   ApplyHintAndCursor(*live, model, host_ == TPageFlash::Host::Book && live->FollowsClicks());
-  if (OnRead) OnRead(made());
-  return made();
+  return made;
 }
 
 }  // namespace pageobjects

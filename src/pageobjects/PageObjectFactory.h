@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,10 +29,13 @@ struct DesignPlacement {
 };
 
 // A live object made from an object record, with its design placement; the window that shows it
-// scales and places it by its own rules.
+// scales and places it by its own rules. A record that fails half way still makes its object,
+// hidden, with what was read: `fault` holds the error, and the window puts a mark in its place.
 struct MadeObject {
   PageObject* object = nullptr;
   DesignPlacement design;
+  std::string markName;      // what a mark in its place calls it (UTF-8): its picture's file, else its name
+  std::exception_ptr fault;  // the record's own fault, or its stored pictures over the view's budget
 };
 
 // Makes the live page objects of object records, for the book window and the slide show alike:
@@ -54,14 +58,10 @@ class PageObjectFactory {
   // that the window lists and wires it whatever the record holds.
   std::function<void(PageObject& object)> OnCreated;
 
-  // Run once the record has been read, also when it failed half way (then with the placement read
-  // before the fault, and before the error goes on), so that the window places the object.
-  std::function<void(const MadeObject& made)> OnRead;
-
   // The object of one record: a picture, a label or a Flash movie; nothing for a Flash stream
   // record and for the types that show nothing. `takenNames` are the names the object may not
-  // take; `context` names the record in errors. When the record fails half way, the object
-  // stays on its parent with what was read (placed by OnRead), and the error goes on to the caller.
+  // take; `context` names the record in errors. A fault of the record is given back in the made
+  // object, not raised; a Flash stream record whose movie cannot be written raises its error.
   std::optional<MadeObject> Make(QWidget* parent, std::string_view typeName, std::span<const uint8_t> bytes,
                                  const album::NameSet& takenNames, const std::string& context);
 

@@ -15,7 +15,8 @@
 #include <string_view>
 
 #include "album/Limits.h"
-#include "bookview/PictureAtDrawnSize.h"
+#include "book/WindowParts.h"
+#include "pageobjects/ObjectPlacing.h"
 #include "pageobjects/PageFlash.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
@@ -38,9 +39,6 @@ constexpr int64_t kMaxIntervalMs = INT32_MAX;
 constexpr int kEscape = 27;
 // How long the pointer stays without movement before it hides.
 constexpr int kPointerIdleMs = 2000;
-
-// The names of the window's own parts: an object of an album may not take one of them.
-constexpr std::string_view kComponentNames[] = {"frmPreview", "imgGround", "Timer1", "PopupMenu1", "N1"};
 
 QFont WindowFont() {
   QFont font(QStringLiteral("宋体"));
@@ -232,11 +230,16 @@ void TfrmPreview::TogglePause() {
   }
 }
 
-void TfrmPreview::SlidePageFailed(int page, const QString& error) {
+void TfrmPreview::SlidePageFailed(const book::PageFault& fault) {
+  if (reportFault_) reportFault_(fault);
+  SkipFailedPage(fault.page);
+}
+
+void TfrmPreview::SkipFailedPage(int page) {
   serving_ = false;
   ClearSlideObjects();
   if (ending_) return;
-  if (failedPages_.insert(page).second) unreported_.push_back(error);
+  failedPages_.insert(page);
   if (static_cast<int>(failedPages_.size()) >= step_.InnerPageCount()) {
     EndWithoutPages();
     return;
@@ -247,41 +250,35 @@ void TfrmPreview::SlidePageFailed(int page, const QString& error) {
   RunPendingStep();
 }
 
-// Failures are reported together once a page is on show, so that a run of broken pages makes
-// one report, not a box for each.
-void TfrmPreview::ReportFailures() {
-  if (unreported_.isEmpty()) return;
-  const QString text = unreported_.join(QLatin1Char('\n'));
-  unreported_.clear();
-  if (reportError_) reportError_(text);
-}
-
 void TfrmPreview::EndWithoutPages() {
   endReport_ = kNoShowablePage;
-  if (!unreported_.isEmpty()) endReport_ += QStringLiteral("\n\n") + unreported_.join(QLatin1Char('\n'));
-  unreported_.clear();
   close();
 }
 
 void TfrmPreview::ShowSlidePage(std::span<const uint8_t> block, int page) {
   serving_ = true;
+  bool showsSomething = true;
   try {
-    BuildSlidePage(block, page);
+    showsSomething = BuildSlidePage(block, page);
   } catch (...) {
     serving_ = false;  // the failure is the answer to the request
     throw;
   }
   serving_ = false;
   if (ending_) return;
+  // A page whose every object is damaged is passed over as one that cannot be read.
+  if (!showsSomething) {
+    SkipFailedPage(page);
+    return;
+  }
   if (paused_) pauseMark_->raise();
   // A movie's engine may have taken the keyboard while the page was built.
   if (isActiveWindow()) TakeTheKeyboard();
-  ReportFailures();
   emit SlidePageShown();
   RunPendingStep();
 }
 
-void TfrmPreview::BuildSlidePage(std::span<const uint8_t> block, int page) {
+bool TfrmPreview::BuildSlidePage(std::span<const uint8_t> block, int page) {
   ClearSlideObjects();
   // The background comes back where the old page was before the new pictures are revealed: the
   // reveals repaint only their own pictures.
@@ -289,14 +286,13 @@ void TfrmPreview::BuildSlidePage(std::span<const uint8_t> block, int page) {
   const album::AlbumSource stream = album::AlbumSource::FromBytes({block.begin(), block.end()});
   const album::PageBlock pageBlock = album::ReadPageBlock(
       stream, 0, static_cast<int32_t>(std::min<size_t>(block.size(), album::kMaxAlbumSize)), page);
-  SlidePageRecord_ = pageBlock.record;
   // A page that holds one object only shows it at its own size, centred.
   const bool lone = pageBlock.records.size() == 1;
+  bool anyFault = false;
   // A page given up for another (or the end of the show) makes no more objects.
-  for (size_t i = 0; i < pageBlock.records.size() && !cutShort_ && !ending_; ++i) {
-    const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(i + 1);
-    CreateSlideObject(stream, pageBlock.records[i], lone, context);
-  }
+  for (size_t i = 0; i < pageBlock.records.size() && !cutShort_ && !ending_; ++i)
+    anyFault |= !CreateSlideObject(stream, pageBlock.records[i], lone, page, static_cast<int>(i) + 1);
+  return !anyFault || !SlideObjects().empty();
 }
 
 void TfrmPreview::ClearSlideObjects() {
@@ -317,39 +313,46 @@ std::vector<pageobjects::PageObject*> TfrmPreview::SlideObjects() const {
 
 void TfrmPreview::ForgetTakenNames() {
   takenNames_.clear();
-  for (std::string_view name : kComponentNames) takenNames_.emplace(name);
+  for (std::string_view name : book::SlideShowPartNames()) takenNames_.emplace(name);
 }
 
 // Objects follow no links in the show: a click on one does nothing; a double-click ends the show.
-void TfrmPreview::CreateSlideObject(const album::AlbumSource& stream, const album::ObjectRecord& record,
-                                    bool lone, const std::string& context) {
-  const std::vector<uint8_t> bytes = album::ReadObjectRecord(stream, record);
-  const std::optional<pageobjects::MadeObject> made =
-      factory_.Make(this, record.typeName, bytes, takenNames_, context);
-  if (!made) return;
-  // Kept as objects come, not gathered again for each: linear in the number of objects.
-  if (!made->object->objectName().isEmpty()) takenNames_.insert(made->object->objectName().toStdString());
-  pageobjects::PageObject* object = made->object;
-  auto* label = qobject_cast<pageobjects::TPageLabel*>(object);
-  const pageobjects::DesignPlacement& d = made->design;
-  const gfx::Rect placed =
-      book::ScaleSlidePlacement(d.left, d.top, d.width, d.height, label != nullptr, scale_);
-  object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
-  object->setMouseTracking(true);
-  if (label != nullptr) {
-    label->FitToText();
-    Charge(*label, label->DrawingPixels(), context);
+// An object that cannot be shown is left out (a mark would stand in the middle of the screen) and
+// reported to the window that runs the show.
+bool TfrmPreview::CreateSlideObject(const album::AlbumSource& stream, const album::ObjectRecord& record,
+                                    bool lone, int page, int number) {
+  const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(number);
+  std::optional<pageobjects::MadeObject> made;
+  try {
+    const std::vector<uint8_t> bytes = album::ReadObjectRecord(stream, record);
+    made = factory_.Make(this, record.typeName, bytes, takenNames_, context);
+    if (!made) return true;
+    if (made->fault) std::rethrow_exception(made->fault);
+    // Kept as objects come, not gathered again for each: linear in the number of objects.
+    if (!made->object->objectName().isEmpty()) takenNames_.insert(made->object->objectName().toStdString());
+    PlaceSlideObject(*made, lone, context);
+  } catch (const std::exception& e) {
+    const book::FaultKind kind = book::KindOfFault(e, false);
+    if (reportFault_)
+      reportFault_(book::PageFault{page, number, made ? made->markName : std::string(), kind, e.what()});
+    if (made && !pageobjects::ShowsDespite(*made, kind)) delete made->object;
+    return false;
   }
-  if (auto* image = qobject_cast<pageobjects::TPageImage*>(object))
-    RevealPicture(*image, placed, lone, context);
+  return true;
 }
 
-void TfrmPreview::Charge(pageobjects::PageObject& object, int64_t pixels, const std::string& context) {
-  try {
-    budget_.Charge(pixels, context);
-  } catch (...) {
-    object.hide();
-    throw;
+void TfrmPreview::PlaceSlideObject(const pageobjects::MadeObject& made, bool lone,
+                                   const std::string& context) {
+  pageobjects::PageObject* object = made.object;
+  auto* label = qobject_cast<pageobjects::TPageLabel*>(object);
+  const pageobjects::DesignPlacement& d = made.design;
+  const gfx::Rect placed =
+      book::ScaleSlidePlacement(d.left, d.top, d.width, d.height, label != nullptr, scale_);
+  object->setMouseTracking(true);
+  if (auto* image = qobject_cast<pageobjects::TPageImage*>(object)) {
+    RevealPicture(*image, placed, lone, context);
+  } else {
+    pageobjects::PlaceObject(*object, placed, budget_, context);
   }
 }
 
@@ -369,16 +372,7 @@ void TfrmPreview::RevealPicture(pageobjects::TPageImage& image, const gfx::Rect&
     }
     at = book::PlaceLonePicture(width, height, this->width(), this->height());
   }
-  const auto side = [](int length) {
-    return std::clamp<int64_t>(length, 0, pageobjects::TPageImage::kMaxSide);
-  };
-  image.setGeometry(at.left, at.top, at.Width(), at.Height());
-  // A widget not yet on screen hears of its new size only when shown; the picture control needs it now.
-  image.SetSize(at.Width(), at.Height());
-  // The control's frame and its picture at the size it is drawn are charged before they are made.
-  Charge(image, side(at.Width()) * side(at.Height()) + bookview::KeptPicturePixels(image.DrawnSize()),
-         context);
-  image.DecodePicture();
+  pageobjects::PlacePicture(image, at, budget_, context);
   // Style 1 stands for a style chosen at random.
   if (image.Style() == 1) image.SetStyle(StyleBag_.Draw([](int n) { return transitions::RandomInt(n); }));
   image.SetClock(clock_);

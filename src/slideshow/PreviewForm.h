@@ -17,6 +17,7 @@
 #include "album/AlbumSource.h"
 #include "album/PageBlock.h"
 #include "book/ObjectBudget.h"
+#include "book/PageFault.h"
 #include "book/SlidePlacement.h"
 #include "book/SlideStep.h"
 #include "book/StyleBag.h"
@@ -55,8 +56,9 @@ inline const QString kNoShowablePage = QStringLiteral("相册中没有可以放�
 // Beyond that, it has the controls people expect of a slide show: Right and PgDn show the next
 // page at once and Left and PgUp the previous one (the timer counts again from then), Space
 // pauses and resumes, the pointer hides after two seconds without movement, and the screen saver
-// is held off while it runs. A page that fails is reported once and skipped from then on; a show
-// left without a page it can show ends with one message (EndReport).
+// is held off while it runs. A page that fails, or whose every object does, is reported to the
+// window and skipped from then on; a damaged object is left out. A show left without a page it
+// can show ends with one message (EndReport).
 class TfrmPreview : public QDialog {
   Q_OBJECT
 
@@ -79,14 +81,15 @@ class TfrmPreview : public QDialog {
 
   // Builds one page from its page block (the block's own bytes); `page` names it in errors.
   void ShowSlidePage(std::span<const uint8_t> block, int page);
-  // The answer to a page request when the page could not be built: it is reported once, and the
+  // The answer to a page request when the page could not be built: the fault is reported, and the
   // show goes on at once with the next page it has not seen fail.
-  void SlidePageFailed(int page, const QString& error);
+  void SlidePageFailed(const book::PageFault& fault);
   void ClearSlideObjects();
 
-  // Where the reports of failed pages go (a box that does not hold the show).
-  void SetErrorReporter(std::function<void(const QString& text)> reporter) {
-    reportError_ = std::move(reporter);
+  // Where the faults of pages and objects go: to the window that runs the show, which tells the
+  // reader once the show has ended. The show itself goes on past them.
+  void SetFaultReporter(std::function<void(const book::PageFault& fault)> reporter) {
+    reportFault_ = std::move(reporter);
   }
   // Why the show ended by itself (nothing left to show), for the window that ran it; empty when
   // the user ended it.
@@ -114,7 +117,6 @@ class TfrmPreview : public QDialog {
   double ScaleFactor() const { return scale_.ScaleFactor; }
   int OffsetX() const { return scale_.OffsetX; }
   const book::StyleBag& StyleBag() const { return StyleBag_; }
-  const album::TPageRecord& SlidePageRecord() const { return SlidePageRecord_; }
   // The page objects on show, in the order they were made.
   std::vector<pageobjects::PageObject*> SlideObjects() const;
   bool Paused() const { return paused_; }
@@ -149,7 +151,7 @@ class TfrmPreview : public QDialog {
   void Turn(Direction direction);
   int NextShowablePage(Direction direction);
   void RunPendingStep();
-  void ReportFailures();
+  void SkipFailedPage(int page);
   void EndWithoutPages();
   void StopReveal();
   void PointerMoved();
@@ -158,14 +160,14 @@ class TfrmPreview : public QDialog {
   bool InOwnedDialog(QObject* watched) const;
   bool HandleKey(int key);
 
-  void BuildSlidePage(std::span<const uint8_t> block, int page);
-  void CreateSlideObject(const album::AlbumSource& stream, const album::ObjectRecord& record, bool lone,
-                         const std::string& context);
+  // Builds the page's objects; false when the page has objects and none of them can be shown.
+  bool BuildSlidePage(std::span<const uint8_t> block, int page);
+  // Makes and shows the object of one record; false (the fault reported) when it cannot be shown.
+  bool CreateSlideObject(const album::AlbumSource& stream, const album::ObjectRecord& record, bool lone,
+                         int page, int number);
+  void PlaceSlideObject(const pageobjects::MadeObject& made, bool lone, const std::string& context);
   void RevealPicture(pageobjects::TPageImage& image, const gfx::Rect& placed, bool lone,
                      const std::string& context);
-  // Takes an object's drawing from the page's memory budget; one that does not fit is hidden and
-  // its error ends the page.
-  void Charge(pageobjects::PageObject& object, int64_t pixels, const std::string& context);
   // The names new objects may not take: the show's parts and the objects on show.
   void ForgetTakenNames();
   bool InThisWindow(QObject* watched) const;
@@ -183,7 +185,6 @@ class TfrmPreview : public QDialog {
   QPointer<QObject> MainWindow_;
   book::SlideStep step_;
   book::SlideScale scale_;
-  album::TPageRecord SlidePageRecord_;
   book::StyleBag StyleBag_;
   pageobjects::PageObjectFactory factory_;  // holds LastFlash
   ResponsiveClock clock_;
@@ -198,8 +199,7 @@ class TfrmPreview : public QDialog {
   std::optional<Direction> pendingTurn_;
   QPointer<pageobjects::TPageImage> revealing_;
   std::set<int> failedPages_;
-  QStringList unreported_;  // failures not yet reported
-  std::function<void(const QString&)> reportError_;
+  std::function<void(const book::PageFault&)> reportFault_;
   QString endReport_;
   book::ObjectBudget budget_;  // the memory the objects of the page on show may hold
   album::NameSet takenNames_;  // see ForgetTakenNames

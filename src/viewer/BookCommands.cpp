@@ -79,7 +79,10 @@ void TfrmMain::BuildCommands() {
   new StripInput(lblAuto_, [this] { PostCommand(&TfrmMain::lblAutoClick); });
   // The first activation may switch automatic turning on, which turns a spread at once: Qt is then
   // still telling its windows which one is active.
-  new EventHook(this, QEvent::WindowActivate, [this](QEvent*) { PostCommand(&TfrmMain::FormActivate); });
+  new EventHook(this, QEvent::WindowActivate, [this](QEvent*) {
+    NoteForDebugging("book active");
+    PostCommand(&TfrmMain::FormActivate);
+  });
   // Further keys, the wheel, the keys help, the closer look and the overview (all additions).
   new ReadingComforts(*this);
 }

@@ -1,7 +1,9 @@
 #include "viewer/ContextMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 
@@ -56,6 +58,13 @@ ContextMenu::ContextMenu(QWidget* window)
 
   // The keys work with the menu closed: the window carries the items too.
   window->addActions({N13, mnuPre, mnuNext, N40, N41});
+  // Once the menu has closed, the keyboard goes back to the book: without a window manager
+  // nobody else gives it back.
+  connect(popProperty_, &QMenu::aboutToHide, window, [window] {
+    QTimer::singleShot(0, window, [window] {
+      if (window->isVisible() && QApplication::activePopupWidget() == nullptr) window->activateWindow();
+    });
+  });
 }
 
 void ContextMenu::popPropertyPopup(QPoint globalPos) {

@@ -117,7 +117,12 @@ void TfrmMain::FormCreate() {
   transitions::SeedRandomFromClock();
 
   const AlbumChoice choice = ChooseAlbum(options_.arguments, options_.ownFile);
-  if (!choice.note.empty()) std::cerr << "ebkview: " << choice.note << "\n";
+  if (!choice.Note().empty()) std::cerr << "ebkview: " << choice.Note() << "\n";
+  // Told in the window too, once it is up: a reader who opened the file from a file manager sees
+  // no terminal.
+  if (const QString message = choice.Message(); !message.isEmpty())
+    QMetaObject::invokeMethod(
+        this, [message] { ShowMessage(MessageIcon::Warning, message); }, Qt::QueuedConnection);
   if (std::getenv("EBKVIEW_DEBUG") != nullptr) std::cerr << "ebkview: album " << choice.path.string() << "\n";
   albumPath_ = choice.path;
 
@@ -142,23 +147,27 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::OpenAlbum() {
+  AlbumFault stage = AlbumFault::CannotOpen;
   try {
     AlbumStream_ = album::AlbumSource::FromFile(albumPath_);
     TempFolder_ = pageobjects::TempFolder();
     objectFactory_.SetMovieFolder(TempFolder_);
     TurnSoundFile_ = TempFolder_ / "Turn.wav";
     MusicFile_ = TempFolder_ / "BDMP3.mp3";
+    stage = AlbumFault::NoIndex;
     BlockList_ = album::ReadBlockIndex(*AlbumStream_);
     PageCount_ = BlockList_.PageCount;
     // A file that ends in four zero bytes reads as an index of no blocks: there is no album in it.
     if (BlockList_.lines.empty())
       throw std::runtime_error("the file holds no album (its block index is empty)");
+    stage = AlbumFault::NoHeader;
+    damage_.SetAlbum(albumPath_, PageCount_);
     ReadHeaderBlock();
     if (std::getenv("EBKVIEW_DEBUG") != nullptr)
       std::cerr << "ebkview: opened " << albumPath_.string() << ", " << PageCount_ << " pages\n";
   } catch (const std::exception& e) {
     if (BlockList_.lines.empty()) AlbumStream_.reset();  // no album: nothing more is read from it
-    throw std::runtime_error("无法读取相册 " + albumPath_.string() + "\n" + e.what());
+    throw std::runtime_error(UnreadableAlbumMessage(albumPath_, stage, e.what()).toStdString());
   }
   startedWithAlbum_ = true;
 }
@@ -206,6 +215,12 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
   imgPage_->setGeometry(pnlPage_->rect());
   if (ButtonStrip_ != nullptr) ButtonStrip_->move(bookview::PlaceStrip(pnlPage_->width()).strip.topLeft());
   if (grips_ != nullptr) grips_->Place();
+}
+
+void TfrmMain::TakeTheKeyboard() {
+  if (!isVisible() || CloseRequested()) return;
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::btnCloseClick() {

@@ -15,9 +15,12 @@
 #include "album/BlockIndex.h"
 #include "album/PageBlock.h"
 #include "book/Navigation.h"
+#include "book/PageFault.h"
+#include "bookview/BrokenMark.h"
 #include "gfx/JpegPicture.h"
 #include "pageobjects/PageObjectFactory.h"
 #include "viewer/CommandQueue.h"
+#include "viewer/DamageReport.h"
 #include "viewer/Desktop.h"
 
 class QCheckBox;
@@ -183,14 +186,23 @@ class TfrmMain : public QWidget {
   void ReadHeaderBlock();
   void StartMusic();
   void BuildObjectFactory();
+  // Makes, places and shows the object of one record; an object that fails is marked in its place.
   void CreatePageObject(int page, bool left, const album::ObjectRecord& record, int number);
-  // Scales a new object to the window and shows it: pictures at once, labels sized to their text.
-  // Places and sizes an object, charging what it draws to the view's budget first.
-  void PlaceOnPage(int page, const pageobjects::MadeObject& made, const std::string& context);
+  // An object's design placement scaled to the window.
+  gfx::Rect PlacementOnWindow(int page, const pageobjects::DesignPlacement& design) const;
+  void MarkInPlaceOf(const pageobjects::MadeObject& made, const gfx::Rect& placed, book::FaultKind kind);
+  void MarkUnreadablePage(int page, bool left);
+  void ShowMark(QWidget* panel, const QString& name, bookview::MarkReason reason, const QRect& at);
+  // Keeps a fault of a page for the reader, who is told once the view is complete.
+  void NoteFault(book::PageFault fault);
+  void ReportDamage();
   // The names new objects may not take: the window's parts and the objects on show.
   void ForgetTakenNames();
   void SetClientSize(int width, int height);
   void CloseViewer();
+  // Gives the keyboard back to the book once a window of its own (a message box, the slide show,
+  // the menu) has gone: without a window manager nobody else does.
+  void TakeTheKeyboard();
   void BuildCommands();
   void Navigate(book::Command command);
   // Clears the objects on show, loads the plan's pages and hides the right caption when asked.
@@ -222,6 +234,9 @@ class TfrmMain : public QWidget {
   pageobjects::PageObjectFactory objectFactory_;       // holds LastFlash, the Flash object made last
   book::ObjectBudget objectBudget_;                    // the memory the objects on show may hold
   album::NameSet takenNames_;                          // see ForgetTakenNames
+  DamageReport damage_;                                // the faults of pages, told once per page
+  bool damageReportPosted_ = false;
+  bool reportingDamage_ = false;
 
   std::filesystem::path TempFolder_;
   std::filesystem::path TurnSoundFile_;

@@ -1,4 +1,5 @@
 #include "viewer/Messages.h"
+#include "viewer/EventHook.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +17,14 @@ MessageReporter& Reporter() {
   return reporter;
 }
 
+// Errors may quote bytes of a damaged file: control characters show as a replacement mark, not as
+// whatever the font makes of them. Line breaks and tabs stay.
+QString Readable(QString text) {
+  for (QChar& c : text)
+    if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\t') c = QChar::ReplacementCharacter;
+  return text;
+}
+
 }  // namespace
 
 void SetMessageReporter(MessageReporter reporter) {
@@ -29,7 +38,12 @@ void ShowMessage(MessageIcon icon, const QString& text) {
   }
   // A box is announced as it opens.
   NoteForDebugging("message: " + text.toStdString());
-  MakeMessageBox(icon, text, QApplication::activeWindow())->exec();
+  QWidget* owner = QApplication::activeWindow();
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(icon, text, owner);
+  new EventHook(box.get(), QEvent::WindowActivate, [](QEvent*) { NoteForDebugging("message box active"); });
+  box->exec();
+  // Without a window manager nothing gives the keyboard back to the window the box was over.
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(MessageIcon icon, const QString& text, QWidget* parent) {
@@ -37,28 +51,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(MessageIcon icon, const QString& tex
   auto box = std::make_unique<QMessageBox>(shown, kAppTitle, QString(), QMessageBox::Ok, parent);
   // Messages quote album text (names, values, links) and file names: never read as markup.
   box->setTextFormat(Qt::PlainText);
-  box->setText(text);
+  box->setText(Readable(text));
   return box;
 }
 
 void NoteForDebugging(const std::string& note) {
   static const bool debugging = std::getenv("EBKVIEW_DEBUG") != nullptr;
   if (debugging) std::cerr << "ebkview: " << note << std::endl;
-}
-
-void ShowMessageOver(QWidget* owner, MessageIcon icon, const QString& text) {
-  if (Reporter()) {
-    Reporter()(icon, text);
-    return;
-  }
-  if (std::getenv("EBKVIEW_DEBUG") != nullptr)
-    std::cerr << "ebkview: message: " << text.toStdString() << std::endl;
-  auto* box = new QMessageBox(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical,
-                              kAppTitle, text, QMessageBox::Ok, owner);
-  box->setTextFormat(Qt::PlainText);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::NonModal);
-  box->show();
 }
 
 void EndModalWindows() {

@@ -8,8 +8,6 @@
 class QMessageBox;
 class QWidget;
 
-class QWidget;
-
 namespace viewer {
 
 // The application title: the caption of the window and of every message box.
@@ -22,10 +20,6 @@ enum class MessageIcon { Critical, Warning };
 using MessageReporter = std::function<void(MessageIcon icon, const QString& text)>;
 void SetMessageReporter(MessageReporter reporter);
 void ShowMessage(MessageIcon icon, const QString& text);
-// Shows a message box over `owner` that does not wait for an answer: the owner keeps its input
-// (a slide show goes on under the report of a failed page, and can still be ended). The text is
-// shown as plain text. Tests record it like ShowMessage.
-void ShowMessageOver(QWidget* owner, MessageIcon icon, const QString& text);
 
 // The box ShowMessage shows: its text is plain text, whatever it looks like.
 std::unique_ptr<QMessageBox> MakeMessageBox(MessageIcon icon, const QString& text, QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "book/BookLayout.h"
 #include "book/PageBackground.h"
 #include "book/PageCaption.h"
+#include "book/PageFault.h"
 #include "bookview/BitmapImage.h"
 #include "bookview/WindowText.h"
 #include "pageobjects/PageObject.h"
@@ -25,6 +26,9 @@ const QString kNoSuchPage = QStringLiteral("指定的页码不存在!");
 
 }  // namespace
 
+// A page whose block cannot be read shows blank, marked, and the book goes on past it; an object
+// that fails shows a mark in its place and the page's other objects load. The reader is told once
+// the view is complete (ReportDamage).
 void TfrmMain::LoadPage(int page, bool left) {
   if (!AlbumStream_) return;  // the start failed before the album was read: nothing to load
   BlockList_ = album::ReadBlockIndex(*AlbumStream_);
@@ -33,15 +37,26 @@ void TfrmMain::LoadPage(int page, bool left) {
     ShowMessage(MessageIcon::Warning, kNoSuchPage);
     return;
   }
-  const album::PageBlock block = album::ReadPageBlock(*AlbumStream_, BlockList_, page);
+  std::optional<album::PageBlock> block;
+  try {
+    block = album::ReadPageBlock(*AlbumStream_, BlockList_, page);
+  } catch (const std::exception& e) {
+    NoteFault(book::PageFault{page, 0, {}, book::KindOfFault(e, true), e.what()});
+  }
   const int previousKind = PageRecord_.PageKind;
-  PageRecord_ = block.record;
+  PageRecord_ = block ? block->record
+                      : book::RecordOfUnreadablePage(
+                            album::ReadPageRecordAlone(*AlbumStream_, BlockList_, page), page, PageCount_);
   if (PageRecord_.PageKind != previousKind) LayoutPages();
   ShowPageNumber(page, left);
-  objectFactory_.ForgetLastFlash();  // a movie file belongs to a Flash object of the same page
-  for (size_t i = 0; i < block.records.size(); ++i)
-    CreatePageObject(page, left, block.records[i], static_cast<int>(i) + 1);
   CurrentPage_ = page;
+  if (!block) {
+    MarkUnreadablePage(page, left);
+    return;
+  }
+  objectFactory_.ForgetLastFlash();  // a movie file belongs to a Flash object of the same page
+  for (size_t i = 0; i < block->records.size(); ++i)
+    CreatePageObject(page, left, block->records[i], static_cast<int>(i) + 1);
 }
 
 bool TfrmMain::AlbumHoldsFlash() const {

@@ -10,7 +10,9 @@
 #include "book/LinkTarget.h"
 #include "book/ObjectPlacement.h"
 #include "book/WindowParts.h"
-#include "bookview/PictureAtDrawnSize.h"
+#include "bookview/BrokenMark.h"
+#include "pageobjects/BrokenObject.h"
+#include "pageobjects/ObjectPlacing.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
 #include "pageobjects/PageObjectFactory.h"
@@ -55,15 +57,26 @@ void TfrmMain::BuildObjectFactory() {
 }
 
 void TfrmMain::CreatePageObject(int page, bool left, const album::ObjectRecord& record, int number) {
-  const std::vector<uint8_t> bytes = album::ReadObjectRecord(*AlbumStream_, record);
   const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(number);
-  // The object is placed also when its record fails half way: it keeps the place read before the fault.
-  objectFactory_.OnRead = [this, page, context](const pageobjects::MadeObject& made) {
-    PlaceOnPage(page, made, context);
-  };
-  const std::optional<pageobjects::MadeObject> made = objectFactory_.Make(
-      left ? LeftPagePanel_ : RightPagePanel_, record.typeName, bytes, takenNames_, context);
-  if (!made) return;
+  TMyPanel* panel = left ? LeftPagePanel_ : RightPagePanel_;
+  std::optional<pageobjects::MadeObject> made;
+  try {
+    const std::vector<uint8_t> bytes = album::ReadObjectRecord(*AlbumStream_, record);
+    made = objectFactory_.Make(panel, record.typeName, bytes, takenNames_, context);
+    if (!made) return;
+    const gfx::Rect placed = PlacementOnWindow(page, made->design);
+    if (made->fault) std::rethrow_exception(made->fault);
+    pageobjects::PlaceObject(*made->object, placed, objectBudget_, context);
+    if (auto* image = qobject_cast<pageobjects::TPageImage*>(made->object)) image->ShowWithoutTransition();
+  } catch (const std::exception& e) {
+    const book::FaultKind kind = book::KindOfFault(e, false);
+    NoteFault(book::PageFault{page, number, made ? made->markName : std::string(), kind, e.what()});
+    if (!made) return;
+    if (!pageobjects::ShowsDespite(*made, kind)) {
+      MarkInPlaceOf(*made, PlacementOnWindow(page, made->design), kind);
+      return;
+    }
+  }
   // The names are kept as objects come, not gathered again for each: a page of thousands of objects
   // loads in time linear in their number.
   if (!made->object->objectName().isEmpty()) takenNames_.insert(made->object->objectName().toStdString());
@@ -71,41 +84,63 @@ void TfrmMain::CreatePageObject(int page, bool left, const album::ObjectRecord& 
     comforts->Watch(made->object, page, number - 1);
 }
 
-void TfrmMain::PlaceOnPage(int page, const pageobjects::MadeObject& made, const std::string& context) {
+gfx::Rect TfrmMain::PlacementOnWindow(int page, const pageobjects::DesignPlacement& d) const {
   book::PlacementScale scale;
   scale.scale = Scale_;
   scale.extraHeight = ExtraHeight_;
-  scale.onCover = page == 0 || page == static_cast<int>(BlockList_.lines.size()) - 2;
+  scale.onCover = book::ScalesAsCover(page, PageCount_);
   scale.screenWidth = desktop_.screenWidth;
   scale.pageWidth = PageRecord_.PageWidth;
-  const pageobjects::DesignPlacement& d = made.design;
-  const gfx::Rect placed = book::ScalePlacement(d.left, d.top, d.width, d.height, scale);
-  // What an object draws is charged before it is drawn; an object that does not fit stays hidden.
-  const auto charge = [&](int64_t pixels) {
-    try {
-      objectBudget_.Charge(pixels, context);
-    } catch (...) {
-      made.object->hide();
-      throw;
-    }
-  };
-  if (auto* image = qobject_cast<pageobjects::TPageImage*>(made.object)) {
-    const auto side = [](int length) {
-      return std::clamp<int64_t>(length, 0, pageobjects::TPageImage::kMaxSide);
-    };
-    made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
-    // A widget not yet on screen hears of its new size only when shown; the picture control needs it now.
-    image->SetSize(placed.Width(), placed.Height());
-    // The control's frame, and its picture at the size it is drawn.
-    charge(side(placed.Width()) * side(placed.Height()) + bookview::KeptPicturePixels(image->DrawnSize()));
-    image->DecodePicture();
-    image->ShowWithoutTransition();
-  } else if (auto* label = qobject_cast<pageobjects::TPageLabel*>(made.object)) {
-    made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
-    label->FitToText();
-    charge(label->DrawingPixels());  // the drawing it keeps
-  } else {
-    made.object->setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
+  return book::ScalePlacement(d.left, d.top, d.width, d.height, scale);
+}
+
+// The object that failed goes (with whatever memory it took) and a mark stands in its place.
+void TfrmMain::MarkInPlaceOf(const pageobjects::MadeObject& made, const gfx::Rect& placed,
+                             book::FaultKind kind) {
+  QWidget* panel = made.object->parentWidget();
+  PageObjects_.erase(std::remove(PageObjects_.begin(), PageObjects_.end(), made.object), PageObjects_.end());
+  delete made.object;
+  const auto reason =
+      kind == book::FaultKind::OverBudget ? bookview::MarkReason::OverBudget : bookview::MarkReason::Damaged;
+  ShowMark(panel, QString::fromStdString(made.markName), reason, bookview::BrokenMarkRect(placed));
+}
+
+void TfrmMain::MarkUnreadablePage(int page, bool left) {
+  TMyPanel* panel = left ? LeftPagePanel_ : RightPagePanel_;
+  ShowMark(panel, bookview::PageMarkName(page, PageCount_), bookview::MarkReason::Damaged, panel->rect());
+}
+
+void TfrmMain::ShowMark(QWidget* panel, const QString& name, bookview::MarkReason reason, const QRect& at) {
+  auto* mark = new pageobjects::TBrokenObject(panel, name, reason);
+  PageObjects_.push_back(mark);
+  mover_->Watch(mark, mark->FollowsClicks());
+  mark->setGeometry(at);
+  mark->show();
+}
+
+void TfrmMain::NoteFault(book::PageFault fault) {
+  damage_.Add(std::move(fault));
+  if (damageReportPosted_ || !damage_.HasNews()) return;
+  damageReportPosted_ = true;
+  // Told once the view is complete, from the event loop: a box opened inside a page load would
+  // let other commands run inside it.
+  QMetaObject::invokeMethod(
+      this, [this] { ReportDamage(); }, Qt::QueuedConnection);
+}
+
+// While the slide show runs, or another box is open, the report waits: the show's end and the box's
+// answer call this again.
+void TfrmMain::ReportDamage() {
+  damageReportPosted_ = false;
+  if (ActiveSlideShow_ != nullptr || reportingDamage_) return;
+  reportingDamage_ = true;
+  struct Done {
+    bool& reporting;
+    ~Done() { reporting = false; }
+  } done{reportingDamage_};
+  while (damage_.HasNews()) {
+    ShowMessage(MessageIcon::Warning, damage_.TakeMessage());
+    TakeTheKeyboard();
   }
 }
 

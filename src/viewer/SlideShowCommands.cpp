@@ -7,6 +7,7 @@
 #include "book/SlideStep.h"
 #include "slideshow/PreviewForm.h"
 #include "viewer/ContextMenu.h"
+#include "viewer/EventHook.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
 #include "viewer/MyPanel.h"
@@ -58,15 +59,26 @@ void TfrmMain::StartSlideShow() {
                                                  desktop_.screenWidth, desktop_.screenHeight, ExtraHeight_))
           .value_or(book::PanelSize{LeftPagePanel_->width(), LeftPagePanel_->height()});
   show.SetupSlideShow(this, startPage, PageCount_, panel.width, panel.height, screenRect, pixelRatio);
-  show.SetErrorReporter(
-      [&show](const QString& text) { ShowMessageOver(&show, MessageIcon::Critical, text); });
+  // The show goes on past damaged pages; the reader hears of them once it has ended.
+  show.SetFaultReporter([this](const book::PageFault& fault) { damage_.Add(fault); });
   emit SlideShowOpening(&show);
+  new EventHook(&show, QEvent::WindowActivate, [](QEvent*) { NoteForDebugging("slide show active"); });
   show.exec();
-  if (!show.EndReport().isEmpty()) ShowMessage(MessageIcon::Critical, show.EndReport());
+  NoteForDebugging("slide show ended");
+  const QString endReport = show.EndReport();
+  // The show's window goes before the reader is told anything, and the book takes the keyboard.
+  closing.show.reset();
+  ActiveSlideShow_ = nullptr;
+  TakeTheKeyboard();
+  // A show that ended for want of a page it could show says so and why, in one message.
+  if (!endReport.isEmpty())
+    ShowMessage(MessageIcon::Warning,
+                damage_.HasNews() ? endReport + QStringLiteral("\n\n") + damage_.TakeMessage() : endReport);
+  ReportDamage();
 }
 
 // The request is answered at once, not queued behind other commands: the show runs inside the
-// command that started it. A page that fails goes back to the show, which reports it and goes on.
+// command that started it. A page that fails goes back to the show, which passes it over and goes on.
 // The show asks for one page at a time, so no request arrives while one is being built.
 void TfrmMain::WMSlidePage(int page) {
   if (ActiveSlideShow_ == nullptr || buildingSlidePage_ || !AlbumStream_) return;
@@ -83,9 +95,7 @@ void TfrmMain::WMSlidePage(int page) {
                                 "block " + std::to_string(block) + " (page " + std::to_string(page) + ")");
     show.ShowSlidePage(PreviewStream_, page);
   } catch (const std::exception& e) {
-    show.SlidePageFailed(page, QString::fromUtf8(e.what()));
-  } catch (...) {
-    show.SlidePageFailed(page, QStringLiteral("unknown error"));
+    show.SlidePageFailed(book::PageFault{page, 0, {}, book::KindOfFault(e, true), e.what()});
   }
 }
 

@@ -1,17 +1,19 @@
 // ebkview: shows an album as a book. "ebkview ALBUM.ebk" opens that album; without a usable
 // argument the album appended to the program's own file is read. "ebkview --close" asks the
-// viewer running for this user to close.
+// viewer running for this user to close; "--help" and "--version" answer without a window.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "players/FlashEngine.h"
 #include "players/FlashRendering.h"
 #include "viewer/CloseRequest.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
+#include "viewer/StartOptions.h"
 
 namespace {
 
@@ -30,10 +32,13 @@ int SendCloseRequest(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> answered = viewer::AnswerWithoutWindow(argc, argv)) return *answered;
   if (argc >= 2 && std::strcmp(argv[1], "--close") == 0) return SendCloseRequest(argc, argv);
 
   players::PrepareFlashEngine();
+  viewer::GuardDisplayConnection();
   QApplication app(argc, argv);
+  viewer::EndDisplayGuard();
   QApplication::setApplicationName(viewer::kAppTitle);
   players::ChooseFlashRendering();  // before the first window
 

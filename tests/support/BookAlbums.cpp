@@ -1,5 +1,8 @@
 #include "support/BookAlbums.h"
 
+#include "album/AlbumSource.h"
+#include "album/BlockIndex.h"
+
 #include "album/PageImage.h"
 
 #include <climits>
@@ -29,6 +32,27 @@ album::AlbumContent BlankBook(int pageCount, int width, int height) {
 
 std::vector<uint8_t> SolidJpeg(int width, int height, gfx::Pixel colour, int quality) {
   return gfx::EncodeJpeg(gfx::Bitmap(width, height, colour), quality);
+}
+
+std::vector<uint8_t> DamagedJpeg(int width, int height) {
+  gfx::Bitmap photo(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      photo.Row(y)[x] = gfx::MakePixel(static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>(x ^ y),
+                                       static_cast<uint8_t>((x * y) >> 3));
+  std::vector<uint8_t> jpeg = gfx::EncodeJpeg(photo, 90);
+  jpeg.resize(jpeg.size() * 3 / 5);
+  jpeg.push_back(0xFF);
+  jpeg.push_back(0xD9);
+  return jpeg;
+}
+
+void BreakPageBlock(std::vector<uint8_t>& album, int page) {
+  const album::BlockIndex index = album::ReadBlockIndex(album::AlbumSource::FromBytes(album));
+  const int block = page + 1;
+  const int64_t end = index.BlockStart(block) + index.BlockSize(block);
+  // The block's last four bytes give the length of its sub-index text.
+  for (int64_t i = end - 4; i < end; ++i) album[static_cast<size_t>(i)] = 0x7F;
 }
 
 std::vector<uint8_t> FakeJpeg(size_t size, uint8_t seed) {

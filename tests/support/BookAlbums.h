@@ -26,6 +26,14 @@ album::AlbumContent BlankBook(int pageCount, int width = kPageWidth, int height 
 // A real JPEG of one colour.
 std::vector<uint8_t> SolidJpeg(int width, int height, gfx::Pixel colour, int quality = 80);
 
+// A photo whose file was damaged, as a file cut short on a scratched disc: its header reads (it has
+// a size), its picture data ends early, and decoding it fails.
+std::vector<uint8_t> DamagedJpeg(int width, int height);
+
+// Breaks page `page` of an album's bytes (as BuildAlbum writes them): the length of its sub-index
+// no longer fits its block, so the page block cannot be read. The other blocks stay whole.
+void BreakPageBlock(std::vector<uint8_t>& album, int page);
+
 // Bytes shaped like a JPEG file (SOI ... EOI) of exactly `size` bytes, for code that never
 // decodes them.
 std::vector<uint8_t> FakeJpeg(size_t size, uint8_t seed = 1);

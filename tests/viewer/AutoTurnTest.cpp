@@ -153,24 +153,23 @@ TEST_F(AutoTurnTest, SwitchedOnOnTheBackCoverSwitchesOffAtOnce) {
   EXPECT_TRUE(animations_.empty());
 }
 
-TEST_F(AutoTurnTest, ATurnThatFailsSwitchesOff) {
+// A damaged page no longer holds the book: automatic turning goes on past it, and the reader is
+// told of it once.
+TEST_F(AutoTurnTest, ADamagedPageDoesNotStopAutomaticTurning) {
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;
   content.pages[5].records.push_back(album::RecordContent{"otImage", {'T', 'P', 'F', '1'}});
   auto window = Open(content, "auto-broken.ebk");
   window->mnuAutoClick();  // 1-2 -> 3-4
   ASSERT_EQ(State(*window), "on");
-  ASSERT_TRUE(messages_.empty());
-  std::vector<std::string> stateAtMessage;
-  viewer::SetMessageReporter([&](viewer::MessageIcon, const QString& text) {
-    messages_.push_back({viewer::MessageIcon::Critical, text});
-    stateAtMessage.push_back(State(*window));
-  });
-  window->Timer1Timer();  // 3-4 -> 5-6: page 5 fails
+  window->Timer1Timer();  // 3-4 -> 5-6: page 5 holds a damaged object
+  EXPECT_EQ(ViewOf(*window), Expected("5-6"));
+  EXPECT_EQ(State(*window), "on");
+  RunPostedEvents();
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("page 5"))) << messages_[0].text.toStdString();
-  EXPECT_EQ(stateAtMessage, std::vector<std::string>{"off"}) << "off before the error is shown";
-  EXPECT_EQ(State(*window), "off");
+  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("第 5 页"))) << messages_[0].text.toStdString();
+  window->Timer1Timer();
+  EXPECT_EQ(ViewOf(*window), Expected("7-8"));
 }
 
 TEST_F(AutoTurnTest, ManualNavigationLeavesTheTimerAlone) {

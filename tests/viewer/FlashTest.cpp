@@ -294,6 +294,7 @@ TEST_F(FlashTest, ObjectNamesAreUniqueAmongObjectsOnShow) {
     album::AlbumContent content = MakeAlbum(4);
     content.pages[static_cast<size_t>(c.page)].records.push_back(PictureRecord(c.name, 0, 0, 10, 10));
     auto window = Start(WriteAlbum(content, "names.ebk"));
+    RunPostedEvents();
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_TRUE(messages_[0].text.contains(QString::fromUtf8(c.name))) << messages_[0].text.toStdString();
   }

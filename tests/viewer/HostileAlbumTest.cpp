@@ -17,6 +17,7 @@
 #include "ViewerFixture.h"
 #include "album/CodePage.h"
 #include "album/Limits.h"
+#include "bookview/BrokenMark.h"
 #include "pageobjects/PageImage.h"
 #include "pageobjects/PageLabel.h"
 #include "pageobjects/PageObject.h"
@@ -252,44 +253,57 @@ TEST_F(HostileAlbumTest, AlbumTextStaysPlainInToolTipsAndMessageBoxes) {
   EXPECT_LT(box->sizeHint().width(), 2000) << "no picture of 4000 pixels in the box";
 }
 
-// A view holds what its memory budget allows: the objects that fit show, the one that does not
-// is reported with its record, and nothing after it is made.
-TEST_F(HostileAlbumTest, APageOverTheMemoryBudgetShowsWhatFitsAndReportsTheRest) {
+// A view holds what its memory budget allows: the objects that fit show, those that do not are
+// marked in their place, the reader is told once, and the book turns on.
+TEST_F(HostileAlbumTest, APageOverTheMemoryBudgetShowsWhatFitsAndMarksTheRest) {
   for (size_t which : {size_t{5}, size_t{6}}) {
     const HostileAlbum hostile = HostileAlbums()[which];
     SCOPED_TRACE(hostile.name);
-    album::AlbumContent content = MakeAlbum(4);
+    album::AlbumContent content = MakeAlbum(6);
     hostile.make(content);
     messages_.clear();
     auto window = Start(WriteAlbum(content, std::string("budget-") + std::to_string(which) + ".ebk"));
+    RunPostedEvents();
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("page 1, record")))
-        << messages_[0].text.toStdString();
-    EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("MB of memory")))
-        << messages_[0].text.toStdString();
-    int shown = 0;
-    for (const pageobjects::PageObject* object : window->PageObjects())
-      if (!object->isHidden()) ++shown;
-    EXPECT_LT(window->PageObjects().size(), 200u) << "the records after the refused one are not read";
-    if (which == 5) {
-      EXPECT_GT(shown, 1) << "the labels that fit show";
+    EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("第 1 页"))) << messages_[0].text.toStdString();
+    EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("128 MB"))) << messages_[0].text.toStdString();
+    EXPECT_FALSE(messages_[0].text.contains(QStringLiteral("ebk salvage")))
+        << "nothing is damaged: there is nothing to salvage";
+    const auto marks = Marks(*window);
+    ASSERT_FALSE(marks.empty());
+    for (const pageobjects::TBrokenObject* mark : marks)
+      EXPECT_EQ(mark->Reason(), bookview::MarkReason::OverBudget);
+    int shownLabels = 0;
+    int64_t held = 0, last = 0;
+    for (const pageobjects::PageObject* object : window->PageObjects()) {
+      const auto* label = qobject_cast<const pageobjects::TPageLabel*>(object);
+      if (label == nullptr || label->isHidden()) continue;
+      ++shownLabels;
       // A label is charged the part of it that shows, not its declared size, and the labels are
       // refused only once the budget is (nearly: the page's other objects take their share) full.
-      int64_t held = 0, last = 0;
-      for (const pageobjects::PageObject* object : window->PageObjects()) {
-        const auto* label = qobject_cast<const pageobjects::TPageLabel*>(object);
-        if (label == nullptr || label->isHidden()) continue;
-        EXPECT_EQ(label->ShownPart(), label->rect().intersected(label->parentWidget()->rect()));
-        last = 4 * label->DrawingPixels();
-        held += last;
-      }
+      EXPECT_EQ(label->ShownPart(), label->rect().intersected(label->parentWidget()->rect()));
+      last = 4 * label->DrawingPixels();
+      held += last;
+    }
+    if (which == 5) {
+      EXPECT_GT(shownLabels, 1) << "the labels that fit show";
+      const auto markedLabels = std::count_if(
+          marks.begin(), marks.end(),
+          [](const pageobjects::TBrokenObject* m) { return m->Name().startsWith(QStringLiteral("Full")); });
+      EXPECT_EQ(shownLabels + markedLabels, 200) << "every record is made or marked";
       EXPECT_LT(last, 4LL * 2048 * 2048);
       EXPECT_LE(held, album::kMaxViewObjectBytes);
       EXPECT_GT(held + last, album::kMaxViewObjectBytes * 9 / 10);
+    } else {
+      EXPECT_GE(marks.size(), 50u) << "not one picture's frame fits";
     }
-    // The next view loads: the budget is the view's, and a new view starts afresh.
-    window->GoToPage(3);
-    EXPECT_EQ(window->CurrentPage(), 3);
+    // The book turns on: the budget is the view's, and a new view starts afresh. Coming back tells
+    // the reader nothing new.
+    window->mnuNextClick();
+    EXPECT_EQ(window->CurrentPage(), 4);
+    window->N40Click();
+    EXPECT_EQ(window->CurrentPage(), 2);
+    RunPostedEvents();
     EXPECT_EQ(messages_.size(), 1u);
   }
 }

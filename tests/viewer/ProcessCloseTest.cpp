@@ -10,15 +10,11 @@
 
 #include "FlashFixture.h"
 #include "ViewerFixture.h"
+#include "ViewerProcess.h"
 #include "swf/MovingShapes.h"
 
 namespace viewertest {
 namespace {
-
-QString ViewerProgram() {
-  const char* buildDir = std::getenv("EBK_BUILD_DIR");
-  return QString::fromUtf8(buildDir != nullptr ? buildDir : ".") + "/src/viewer/ebkview";
-}
 
 // The albums whose start leaves a message box open.
 std::filesystem::path EmptyAlbum() {
@@ -46,108 +42,43 @@ std::filesystem::path AutoTurnOntoFlashAlbum() {
   return WriteAlbum(content, "auto-onto-flash.ebk");
 }
 
-// An X server of the test's own (Xvfb), for the faults that only the real window system shows.
-class XServer {
- public:
-  XServer() {
-    server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("1366x768x24")});
-    server_.start();
-    if (!server_.waitForStarted(10000)) return;
-    // The server writes its display number once it takes connections.
-    QByteArray out;
-    // What was read is looked at below, whether or not the wait ran out.
-    (void)QTest::qWaitFor(
-        [&] {
-          out += server_.readAllStandardOutput();
-          return out.contains('\n') || server_.state() == QProcess::NotRunning;
-        },
-        20000);
-    if (out.contains('\n')) display_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
-  }
-  ~XServer() {
-    server_.terminate();
-    if (!server_.waitForFinished(5000)) server_.kill();
-  }
-  // Empty when no server could be started here.
-  const QString& Display() const { return display_; }
-
- private:
-  QProcess server_;
-  QString display_;
-};
-
 class ProcessCloseTest : public ViewerTest {
  protected:
-  // Runs "ebkview album" in a temporary folder of its own and waits until it writes `marker` on
-  // standard error (its debugging notes: an open box, a turn, a page on show). An empty
-  // `display` runs it offscreen, otherwise on that X server.
   void StartViewer(const std::filesystem::path& album, const std::string& folder,
                    const QByteArray& marker = "ebkview: message:", const QString& display = {}) {
-    environment_ = QProcessEnvironment::systemEnvironment();
-    const std::filesystem::path temp = TestDirectory() / folder;
-    std::filesystem::create_directories(temp);
-    environment_.insert(QStringLiteral("TMPDIR"), QString::fromStdString(temp.string()));
-    if (display.isEmpty()) {
-      environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    } else {
-      environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-      environment_.insert(QStringLiteral("DISPLAY"), display);
-    }
-    environment_.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    environment_.insert(QStringLiteral("EBKVIEW_DEBUG"), QStringLiteral("1"));
-    viewer_.setProcessEnvironment(environment_);
-    viewer_.start(ViewerProgram(), {QString::fromStdString(album.string())});
-    ASSERT_TRUE(viewer_.waitForStarted()) << ViewerProgram().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          stderr_ += viewer_.readAllStandardError();
-          return stderr_.contains(marker) || viewer_.state() == QProcess::NotRunning;
-        },
-        60000));
-    ASSERT_TRUE(stderr_.contains(marker)) << stderr_.toStdString();
-    ASSERT_EQ(viewer_.state(), QProcess::Running) << stderr_.toStdString();
+    ASSERT_TRUE(viewer_.Start(album, folder, marker, display)) << viewer_.Output().toStdString();
   }
 
   // Sends the request (a signal, or "--close" for 0) and checks that the program ended by itself.
   void EndViewer(int signal, int exitCode) {
+    QProcess& process = viewer_.Process();
     if (signal != 0) {
-      ASSERT_EQ(kill(static_cast<pid_t>(viewer_.processId()), signal), 0);
+      ASSERT_EQ(kill(static_cast<pid_t>(process.processId()), signal), 0);
     } else {
       SendClose();
     }
-    EXPECT_TRUE(viewer_.waitForFinished(60000)) << "still running";
-    EXPECT_EQ(viewer_.exitStatus(), QProcess::NormalExit) << "ended by itself, not by the signal or a crash";
-    EXPECT_EQ(viewer_.exitCode(), exitCode)
-        << stderr_.toStdString() << viewer_.readAllStandardError().toStdString();
+    EXPECT_TRUE(process.waitForFinished(60000)) << "still running";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by itself, not by the signal or a crash";
+    EXPECT_EQ(process.exitCode(), exitCode)
+        << viewer_.Output().toStdString() << process.readAllStandardError().toStdString();
   }
 
   void SendClose() {
     QProcess sender;
-    sender.setProcessEnvironment(environment_);
+    sender.setProcessEnvironment(viewer_.Environment());
     sender.start(ViewerProgram(), {QStringLiteral("--close")});
     ASSERT_TRUE(sender.waitForFinished(60000));
     EXPECT_EQ(sender.exitCode(), 0) << sender.readAllStandardError().toStdString();
   }
 
-  void StopViewer() {
-    if (viewer_.state() != QProcess::NotRunning) {
-      viewer_.kill();
-      viewer_.waitForFinished();
-    }
-    stderr_.clear();
-  }
+  void StopViewer() { viewer_.Stop(); }
 
   void TearDown() override {
     StopViewer();
     ViewerTest::TearDown();
   }
 
-  QProcessEnvironment environment_;
-  QProcess viewer_;
-  QByteArray stderr_;
+  ViewerProcess viewer_;
 };
 
 TEST_F(ProcessCloseTest, RequestsEndTheProgramWhileAMessageBoxIsOpen) {

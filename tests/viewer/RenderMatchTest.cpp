@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "album/ObjectStreamReader.h"
 #include "bookview/ViewRenderer.h"
 #include "players/FlashStandIn.h"
+#include "support/BookAlbums.h"
 
 namespace viewertest {
 namespace {
@@ -131,10 +133,11 @@ TEST_F(RenderMatchTest, EveryViewOfTheDemoMatchesTheWindow) {
   EXPECT_TRUE(messages_.empty());
 }
 
-// An object whose record fails half way is drawn by both where its record put it, and both report
-// the fault.
-TEST_F(RenderMatchTest, AHalfReadObjectIsDrawnWhereTheWindowShowsIt) {
-  album::AlbumContent content = MakeAlbum(4);
+// What cannot be shown is marked alike by both, and both report it: an object whose record fails
+// half way (marked where its record put it), a picture whose data is damaged, a page whose block
+// cannot be read (marked whole); the other objects and pages show.
+TEST_F(RenderMatchTest, DamagedPartsAreMarkedAlike) {
+  album::AlbumContent content = MakeAlbum(6);
   content.header.settings.AutoTurn = 0;
   album::TPageLabel opaque;
   opaque.Name = "Cut";
@@ -147,37 +150,44 @@ TEST_F(RenderMatchTest, AHalfReadObjectIsDrawnWhereTheWindowShowsIt) {
   opaque.Text.BackColor = album::RgbColour(255, 0, 0);
   opaque.URL = "https://example.org/";  // written late: a stream cut inside it has the rest
   album::RecordContent cut = album::MakeRecord(album::TObjectType::otLabel, opaque);
-  // The stream ends after the label's colour and before its end.
-  const auto failsAfterTheColour = [&](size_t length) {
-    album::TPageLabel read;
-    try {
-      album::ReadObjectStream(std::span(cut.bytes).first(length), read);
-      return false;
-    } catch (const std::exception&) {
-      return read.Text.BackColor == opaque.Text.BackColor;
-    }
-  };
-  size_t length = cut.bytes.size() - 1;
-  while (length > 0 && !failsAfterTheColour(length)) --length;
-  ASSERT_GT(length, 0u);
-  cut.bytes.resize(length);
+  cut.bytes.resize(cut.bytes.size() - 8);
   content.pages[1].records.push_back(cut);
-  const fs::path file = WriteAlbum(content, "half-read-render.ebk");
+  content.pages[2].records.push_back(
+      testsupport::PictureRecord("Torn", 300, 300, 200, 150, testsupport::DamagedJpeg(400, 300)));
+  std::vector<uint8_t> bytes = album::BuildAlbum(content);
+  testsupport::BreakPageBlock(bytes, 3);
+  const fs::path file = TestDirectory() / "damaged-render.ebk";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
   const album::AlbumSource source = album::AlbumSource::FromFile(file);
   const bookview::ViewRenderer renderer(source, kScreen);
-  std::vector<std::string> faults;
-  const QImage rendered = renderer.Render(bookview::ViewOfPage(1, renderer.PageCount()).plan, faults);
-  ASSERT_EQ(faults.size(), 1u);
-  EXPECT_NE(faults[0].find("page 1, record 2"), std::string::npos) << faults[0];
-
   auto window = Start(file, WholeScreen(kScreen));
   window->show();
-  ASSERT_EQ(messages_.size(), 1u);
-  const QImage shown = window->grab().toImage();
-  EXPECT_EQ(Difference(rendered, shown), "equal");
-  const QPoint inside = window->LeftPagePanel()->geometry().topLeft() + QPoint(72, 92);
-  EXPECT_EQ(rendered.pixelColor(inside), QColor(255, 0, 0)) << "the label is drawn where it was read";
+  size_t expectedMessages = 0;
+  struct Case {
+    int page;
+    std::vector<std::string> faults;  // a part of each fault the renderer reports
+  };
+  for (const Case& c : {Case{1, {"page 1, record 2", "page 2, record 2"}}, Case{3, {"block"}}}) {
+    SCOPED_TRACE(c.page);
+    std::vector<std::string> faults;
+    const QImage rendered = renderer.Render(bookview::ViewOfPage(c.page, renderer.PageCount()).plan, faults);
+    ASSERT_EQ(faults.size(), c.faults.size());
+    for (size_t i = 0; i < faults.size(); ++i)
+      EXPECT_NE(faults[i].find(c.faults[i]), std::string::npos) << faults[i];
+    window->GoToPage(0);
+    window->GoToPage(c.page);
+    const QImage shown = Grab(*window);
+    EXPECT_EQ(Difference(rendered, shown), "equal");
+    if (c.page == 1) {
+      const QPoint inside = window->LeftPagePanel()->geometry().topLeft() + QPoint(72, 92);
+      EXPECT_EQ(rendered.pixelColor(inside), QColor(238, 236, 232)) << "the label gives way to a mark";
+    }
+    RunPostedEvents();
+    EXPECT_EQ(messages_.size(), ++expectedMessages) << "one message for each view";
+  }
+  EXPECT_EQ(window->CurrentPage(), 4) << "the page after the unreadable one shows";
 }
 
 }  // namespace

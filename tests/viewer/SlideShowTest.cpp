@@ -20,6 +20,7 @@
 #include "slideshow/GroundImage.h"
 #include "slideshow/PauseMark.h"
 #include "slideshow/PreviewForm.h"
+#include "support/BookAlbums.h"
 #include "support/MouseInput.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/SpeedButton.h"
@@ -160,7 +161,7 @@ TEST_F(SlideShowTest, StepsCycleTheInnerPagesFromWhereTheBookIs) {
 
 // A page over the memory budget of its objects shows what fits, is reported, and the show goes on;
 // the next page starts with the whole budget.
-TEST_F(SlideShowTest, APageOverTheMemoryBudgetIsReportedAndTheShowGoesOn) {
+TEST_F(SlideShowTest, APageOverTheMemoryBudgetIsPassedOverAndReportedAfterTheShow) {
   album::AlbumContent content = MakeAlbum(4);
   content.header.settings.AutoTurn = 0;
   for (int i = 0; i < 50; ++i) {
@@ -174,13 +175,15 @@ TEST_F(SlideShowTest, APageOverTheMemoryBudgetIsReportedAndTheShowGoesOn) {
   }
   auto window = Open(content, "slide-budget.ebk");
   const auto shown = RunShow(
-      *window, [&] { window->N13Click(); }, 2);
-  EXPECT_EQ(Pages(shown), (std::vector<int>{1, 1})) << "page 2 is reported each time, page 1 shows";
-  ASSERT_FALSE(messages_.empty());
-  for (const Message& message : messages_) {
-    EXPECT_TRUE(message.text.contains(QStringLiteral("page 2, record"))) << message.text.toStdString();
-    EXPECT_TRUE(message.text.contains(QStringLiteral("MB of memory"))) << message.text.toStdString();
-  }
+      *window, [&] { window->N13Click(); }, 2,
+      [&](slideshow::TfrmPreview& show) {
+        EXPECT_TRUE(messages_.empty()) << "no box over the show";
+        show.close();
+      });
+  EXPECT_EQ(Pages(shown), (std::vector<int>{2, 1})) << "page 2 shows the picture that fits";
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("第 2 页"))) << messages_[0].text.toStdString();
+  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("128 MB"))) << messages_[0].text.toStdString();
 }
 
 TEST_F(SlideShowTest, TheIntervalIsInSecondsAndWithoutOneOnlyTheActivationSteps) {
@@ -466,7 +469,7 @@ TEST_F(SlideShowTest, AFailingPageIsReportedOnceAndTheShowGoesOnWithoutSkipping)
   EXPECT_EQ(Pages(shown),
             (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("page 2"))) << messages_[0].text.toStdString();
+  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("第 2 页"))) << messages_[0].text.toStdString();
 }
 
 TEST_F(SlideShowTest, ABookWithNothingToShowDoesNotTrapTheUser) {
@@ -501,54 +504,40 @@ TEST_F(SlideShowTest, ABookWithNothingToShowDoesNotTrapTheUser) {
     const QString& text = messages_[0].text;
     EXPECT_TRUE(text.startsWith(slideshow::kNoShowablePage)) << text.toStdString();
     for (int page = 1; c.broken && page < c.pageCount - 1; ++page)
-      EXPECT_TRUE(text.contains(QStringLiteral("page %1").arg(page))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("第 %1 页").arg(page))) << text.toStdString();
     EXPECT_EQ(ViewOf(*window), "front");
   }
 }
 
-// With the real message box: the report of a failed page lies over the show without holding it,
-// and every way out works while it is up.
-TEST_F(SlideShowTest, TheShowEndsWhileAReportIsUp) {
-  struct Case {
-    const char* name;
-    std::function<void(slideshow::TfrmPreview&, QMessageBox&)> end;
-  };
-  const Case cases[] = {
-      {"Esc in the box", [](auto&, QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
-      {"Esc on the show",
-       [](slideshow::TfrmPreview& show, auto&) { QTest::keyClick(&show, Qt::Key_Escape); }},
-      {"the menu item", [](slideshow::TfrmPreview& show, auto&) { show.N1()->trigger(); }},
-      {"a double-click", [](slideshow::TfrmPreview& show,
-                            auto&) { testsupport::DoubleClick(&show, Qt::LeftButton, QPoint(3, 3)); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    album::AlbumContent content = MakeAlbum(14);
-    content.header.settings.AutoTurn = 0;
-    content.pages[1].records = {album::RecordContent{"otImage", {'T', 'P', 'F', '0', 0xFF}}};
-    auto window = Open(content, "reportup.ebk");
-    window->N18Click();
-    viewer::SetMessageReporter({});  // real boxes
-    bool boxWasUp = false;
-    const auto shown = RunShow(
-        *window, [&] { window->N13Click(); }, 1,
-        [&](slideshow::TfrmPreview& show) {
-          auto* box = show.findChild<QMessageBox*>();
-          ASSERT_NE(box, nullptr);
-          boxWasUp = box->isVisible();
-          EXPECT_TRUE(box->text().contains(QStringLiteral("page 1"))) << box->text().toStdString();
-          c.end(show, *box);
-          if (show.isVisible()) {
-            ADD_FAILURE() << "the show is still open";
-            show.done(0);
-          }
+// A damaged page raises no box over the show, which goes on past it, and a damaged picture of a
+// page is left out while the page's other pictures show; the reader is told once the show ends.
+TEST_F(SlideShowTest, DamageIsToldAfterTheShowNotOverIt) {
+  album::AlbumContent content = MakeAlbum(6);
+  content.header.settings.AutoTurn = 0;
+  content.pages[1].records = {album::RecordContent{"otImage", {'T', 'P', 'F', '0', 0xFF}}};
+  content.pages[2].records.push_back(
+      testsupport::PictureRecord("Torn", 10, 10, 200, 150, testsupport::DamagedJpeg(400, 300)));
+  auto window = Open(content, "damaged-show.ebk");
+  window->N18Click();
+  messages_.clear();
+  viewer::SetMessageReporter({});  // real boxes: none may open while the show runs
+  int boxesDuringShow = 0;
+  const auto shown = RunShow(
+      *window, [&] { window->N13Click(); }, 3,
+      [&](slideshow::TfrmPreview& show) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (qobject_cast<QMessageBox*>(top) != nullptr && top->isVisible()) ++boxesDuringShow;
+        viewer::SetMessageReporter([this](viewer::MessageIcon icon, const QString& text) {
+          messages_.push_back(Message{icon, text});
         });
-    viewer::SetMessageReporter([this](viewer::MessageIcon icon, const QString& text) {
-      messages_.push_back(Message{icon, text});
-    });
-    EXPECT_TRUE(boxWasUp);
-    EXPECT_EQ(Pages(shown), std::vector<int>{2});
-  }
+        show.close();
+      });
+  EXPECT_EQ(boxesDuringShow, 0);
+  EXPECT_EQ(Pages(shown), (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(shown[0].names, std::vector<std::string>{"Picture2"}) << "without the damaged picture";
+  ASSERT_EQ(messages_.size(), 1u) << "told once, when the show has ended";
+  for (const QString& part : {QStringLiteral("第 1 页"), QStringLiteral("第 2 页"), QStringLiteral("“Torn”")})
+    EXPECT_TRUE(messages_[0].text.contains(part)) << messages_[0].text.toStdString();
 }
 
 // A clock on which each wait of a reveal is instant, and a chosen call lets something happen.

@@ -41,17 +41,19 @@ TEST_F(StartupTest, FirstSpreadOrFirstPage) {
 TEST_F(StartupTest, AlbumArgumentInCapitalsIsUsed) {
   const auto file = WriteAlbum(MakeAlbum(4), "Holiday.EBK");
   viewer::ViewerOptions options;
-  options.arguments = {QString::fromStdString(file.string()), QStringLiteral("ignored.ebk")};
+  options.arguments = {QString::fromStdString(file.string())};
   options.ownFile = "/nonexistent/program";
   options.desktop = kWideDesktop;
   options.listenForClose = false;
   auto window = StartWith(options);
+  RunPostedEvents();
   EXPECT_EQ(window->AlbumPath(), file);
   EXPECT_TRUE(window->StartedWithAlbum());
   EXPECT_TRUE(messages_.empty());
 }
 
-// Which file a start reads, and the one line on standard error when the argument is not used.
+// Which file a start reads, and why an argument was not used: one line on standard error, and the
+// same in the window for a reader who sees no terminal.
 TEST_F(StartupTest, AlbumChoiceByWhatTheFileHolds) {
   const auto own = WriteAlbum(MakeAlbum(4), "own-program");  // stands for the program with its album
   const auto directory = TestDirectory();
@@ -67,35 +69,50 @@ TEST_F(StartupTest, AlbumChoiceByWhatTheFileHolds) {
   std::ofstream(photo, std::ios::binary) << "\xFF\xD8 not an album \xFF\xD9";
   const auto damaged = directory / "damaged.ebk";
   std::ofstream(damaged, std::ios::binary) << "no album here\xFF\xFF\xFF\x7F";
+  const auto text = [](const std::filesystem::path& path) { return QString::fromStdString(path.string()); };
 
   struct Case {
-    std::filesystem::path argument;  // empty: none
+    QStringList arguments;
     std::filesystem::path chosen;
     std::string note;  // a part of the line on standard error; empty: no line
+    QString message;   // a part of the window's message; empty: no message
   };
   const Case cases[] = {
-      {{}, own, ""},
-      {program, program, ""},
-      {damaged, damaged, ""},  // an .ebk file is read, and its faults reported
-      {photo, own, "photo.jpg: no album at the end of the file (block index"},
-      {directory / "missing.ebk", own, "missing.ebk: no such file; showing the program's own album"},
-      {directory, own, "no such file"},
+      {{}, own, "", ""},
+      {{text(program)}, program, "", ""},
+      {{text(damaged)}, damaged, "", ""},  // an .ebk file is read, and its faults reported
+      {{text(photo)},
+       own,
+       "photo.jpg: no album at the end of the file (block index",
+       QStringLiteral("photo.jpg”不是相册")},
+      {{text(directory / "missing.ebk")},
+       own,
+       "missing.ebk: no such file; showing the program's own album",
+       QStringLiteral("找不到文件")},
+      {{text(directory)}, own, ": a folder, not an album", QStringLiteral("是一个文件夹")},
+      {{text(program), QStringLiteral("second.ebk"), QStringLiteral("third.ebk")},
+       program,
+       "2 more argument(s) ignored",
+       QStringLiteral("其余的 2 个文件没有打开")},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.argument.string());
-    QStringList arguments;
-    if (!c.argument.empty())
-      arguments = {QString::fromStdString(c.argument.string()), QStringLiteral("second.ebk")};
-    const viewer::AlbumChoice choice = viewer::ChooseAlbum(arguments, own);
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    const viewer::AlbumChoice choice = viewer::ChooseAlbum(c.arguments, own);
     EXPECT_EQ(choice.path, c.chosen);
     if (c.note.empty()) {
-      EXPECT_EQ(choice.note, "");
+      EXPECT_EQ(choice.Note(), "");
     } else {
-      EXPECT_NE(choice.note.find(c.note), std::string::npos) << choice.note;
+      EXPECT_NE(choice.Note().find(c.note), std::string::npos) << choice.Note();
+    }
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(choice.Message(), QString());
+    } else {
+      EXPECT_TRUE(choice.Message().contains(c.message)) << choice.Message().toStdString();
     }
   }
 
-  // The window writes the note as one line on standard error and starts with its own album.
+  // The window writes the note as one line on standard error, starts with its own album and says
+  // why in a message once it runs.
   viewer::ViewerOptions options;
   options.arguments = {QString::fromStdString(photo.string())};
   options.ownFile = own;
@@ -106,12 +123,19 @@ TEST_F(StartupTest, AlbumChoiceByWhatTheFileHolds) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(window->AlbumPath(), own);
   EXPECT_TRUE(window->StartedWithAlbum());
-  EXPECT_TRUE(messages_.empty()) << "a wrong argument is not an error";
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_EQ(err.rfind("ebkview: " + photo.string() + ": no album at the end of the file", 0), 0u) << err;
+  EXPECT_TRUE(messages_.empty()) << "told once the window runs, not while it is made";
+  RunPostedEvents();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].icon, viewer::MessageIcon::Warning);
+  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("程序自带的相册")))
+      << messages_[0].text.toStdString();
 
+  messages_.clear();
   options.arguments = {QString::fromStdString(program.string())};
   window = StartWith(options);
+  RunPostedEvents();
   EXPECT_EQ(window->AlbumPath(), program);
   EXPECT_EQ(window->PageCount(), 6);
   EXPECT_TRUE(messages_.empty());
@@ -135,30 +159,34 @@ TEST_F(StartupTest, ProgramWithoutAlbumReportsAndReadsNothingMore) {
   EXPECT_EQ(messages_.size(), 1u);
 }
 
-TEST_F(StartupTest, BrokenPageIsReportedAndTheWindowStays) {
+// An object whose record fails, whole or half way, gives way to a mark where its record placed it;
+// the page's other objects and the next page load, and the reader is told once the view is up.
+TEST_F(StartupTest, AnObjectThatFailsIsMarkedInItsPlace) {
   album::AlbumContent content = MakeAlbum(4);
   content.pages[2].records.push_back(album::RecordContent{"otImage", {'T', 'P', 'F', '1'}});
-  auto window = Start(WriteAlbum(content, "broken-page.ebk"));
-  EXPECT_TRUE(window->StartedWithAlbum());
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].icon, viewer::MessageIcon::Critical);
-  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("page 2, record 2")))
-      << messages_[0].text.toStdString();
-  // The object whose record failed stays, as every object created before the failure.
-  EXPECT_EQ(window->PageObjects().size(), 3u);
-  EXPECT_EQ(window->CurrentPage(), 1);
-}
-
-TEST_F(StartupTest, ObjectWhoseRecordFailsHalfWayKeepsThePlaceItRead) {
-  album::AlbumContent content = MakeAlbum(4);
   album::RecordContent label = LabelRecord("Cut", "", 70, 90);
   label.bytes.resize(label.bytes.size() - 12);  // the stream ends inside the label's lines
-  content.pages[1].records.push_back(label);
-  auto window = Start(WriteAlbum(content, "half-read.ebk"));
-  ASSERT_EQ(messages_.size(), 1u);
-  ASSERT_EQ(window->PageObjects().size(), 2u);
-  const QWidget* cut = window->PageObjects().back();
-  EXPECT_EQ(cut->geometry(), QRect(70, 90, 300, 40)) << "placed and sized as its record says";
+  content.pages[1].records.insert(content.pages[1].records.begin(), label);
+  auto window = Start(WriteAlbum(content, "broken-objects.ebk"));
+  EXPECT_TRUE(window->StartedWithAlbum());
+  EXPECT_EQ(window->CurrentPage(), 2);
+  EXPECT_EQ(ObjectNames(*window), (Names{"Picture1", "Picture2"}));
+  const auto marks = Marks(*window);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0]->Name(), QStringLiteral("Cut"));
+  EXPECT_EQ(marks[0]->geometry(), QRect(70, 90, 300, 40)) << "placed and sized as its record says";
+  EXPECT_EQ(marks[0]->parentWidget(), window->LeftPagePanel());
+  EXPECT_EQ(marks[1]->parentWidget(), window->RightPagePanel());
+  EXPECT_TRUE(marks[1]->isVisibleTo(window.get()));
+  EXPECT_TRUE(messages_.empty()) << "told once the view is complete";
+  RunPostedEvents();
+  ASSERT_EQ(messages_.size(), 1u) << "one message for the view";
+  const QString& text = messages_[0].text;
+  EXPECT_EQ(messages_[0].icon, viewer::MessageIcon::Warning);
+  for (const QString& part :
+       {QStringLiteral("broken-objects.ebk"), QStringLiteral("第 1 页"), QStringLiteral("第 1 项“Cut”"),
+        QStringLiteral("第 2 页"), QStringLiteral("第 2 项"), QStringLiteral("ebk salvage")})
+    EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
 }
 
 std::filesystem::file_time_type Old() {

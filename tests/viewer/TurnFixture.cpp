@@ -43,7 +43,9 @@ std::string TurnTest::ViewOf(const viewer::TfrmMain& window) {
   if (window.PageRecord().PageKind == album::kBackCoverKind) return Expected("back");
   std::string left, right;
   for (const pageobjects::PageObject* object : window.PageObjects()) {
-    const std::string page = object->objectName().toStdString().substr(std::string("Picture").size());
+    const std::string name = object->objectName().toStdString();
+    if (name.rfind("Picture", 0) != 0) continue;  // the objects the tests add, and marks
+    const std::string page = name.substr(std::string("Picture").size());
     (object->parentWidget() == window.LeftPagePanel() ? left : right) += page;
   }
   std::string view = right.empty() ? left : left + "-" + right;

@@ -129,8 +129,16 @@ std::unique_ptr<viewer::TfrmMain> ViewerTest::StartWith(viewer::ViewerOptions op
 std::vector<std::string> ViewerTest::ObjectNames(const viewer::TfrmMain& window) {
   std::vector<std::string> names;
   for (const pageobjects::PageObject* object : window.PageObjects())
-    names.push_back(object->objectName().toStdString());
+    if (qobject_cast<const pageobjects::TBrokenObject*>(object) == nullptr)
+      names.push_back(object->objectName().toStdString());
   return names;
+}
+
+std::vector<const pageobjects::TBrokenObject*> ViewerTest::Marks(const viewer::TfrmMain& window) {
+  std::vector<const pageobjects::TBrokenObject*> marks;
+  for (const pageobjects::PageObject* object : window.PageObjects())
+    if (const auto* mark = qobject_cast<const pageobjects::TBrokenObject*>(object)) marks.push_back(mark);
+  return marks;
 }
 
 void ViewerTest::RunPostedEvents() {

@@ -12,6 +12,7 @@
 #include "album/AlbumWriter.h"
 #include "album/PageImage.h"
 #include "album/PageLabel.h"
+#include "pageobjects/BrokenObject.h"
 #include "support/BookAlbums.h"
 #include "viewer/Desktop.h"
 #include "viewer/LinkOpener.h"
@@ -59,8 +60,10 @@ class ViewerTest : public ::testing::Test {
                                           const viewer::DesktopMetrics& desktop = kWideDesktop);
   std::unique_ptr<viewer::TfrmMain> StartWith(viewer::ViewerOptions options);
 
-  // The page objects on show, by name.
+  // The page objects on show, by name (the marks of objects that failed left out).
   static std::vector<std::string> ObjectNames(const viewer::TfrmMain& window);
+  // The marks that stand in the place of objects that failed, in the order they were made.
+  static std::vector<const pageobjects::TBrokenObject*> Marks(const viewer::TfrmMain& window);
   // Runs the posted events (the page link's request).
   static void RunPostedEvents();
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+
+namespace viewertest {
+
+// The viewer program as built (ebkview with the demo album appended).
+QString ViewerProgram();
+
+// An X server of the test's own (Xvfb) without a window manager, for the faults that only the real
+// window system shows.
+class XServer {
+ public:
+  XServer();
+  ~XServer();
+  // Empty when no server could be started here.
+  const QString& Display() const { return display_; }
+
+ private:
+  QProcess server_;
+  QString display_;
+};
+
+// "ebkview album" run as a program of its own in a temporary folder of its own, with its debugging
+// notes on standard error (an open box, a turn, a page on show). An empty display runs it
+// offscreen, otherwise on that X server.
+class ViewerProcess {
+ public:
+  ~ViewerProcess() { Stop(); }
+
+  // Starts the program and waits until it writes `marker` on standard error; false (with the
+  // reason in Output) when it does not within a minute or ends first.
+  bool Start(const std::filesystem::path& album, const std::string& folder,
+             const QByteArray& marker = "ebkview: message:", const QString& display = {});
+  // Waits until standard error holds `marker` after the place of the last marker waited for, and
+  // moves that place past it; false when it does not come within a minute.
+  bool WaitFor(const QByteArray& marker);
+  void Stop();
+
+  QProcess& Process() { return process_; }
+  const QProcessEnvironment& Environment() const { return environment_; }
+  const QByteArray& Output() const { return stderr_; }
+
+ private:
+  QProcessEnvironment environment_;
+  QProcess process_;
+  QByteArray stderr_;
+  qsizetype waitedUpTo_ = 0;
+};
+
+// Sends keys to the window that has the keyboard on `display`, as a user types them (xdotool,
+// through the server's test extension); false when xdotool fails.
+bool TypeKeys(const QString& display, const QStringList& keys);
+
+}  // namespace viewertest
