@@ -25,6 +25,15 @@ QString Readable(QString text) {
   return text;
 }
 
+// The window a box belongs to and gives the keyboard back to: the active one, or, when a report
+// comes before any window was activated (at start), the program's visible main window.
+QWidget* BoxOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowType() == Qt::Window) return top;
+  return nullptr;
+}
+
 }  // namespace
 
 void SetMessageReporter(MessageReporter reporter) {
@@ -38,7 +47,7 @@ void ShowMessage(MessageIcon icon, const QString& text) {
   }
   // A box is announced as it opens.
   NoteForDebugging("message: " + text.toStdString());
-  QWidget* owner = QApplication::activeWindow();
+  QWidget* owner = BoxOwner();
   const std::unique_ptr<QMessageBox> box = MakeMessageBox(icon, text, owner);
   new EventHook(box.get(), QEvent::WindowActivate, [](QEvent*) { NoteForDebugging("message box active"); });
   box->exec();

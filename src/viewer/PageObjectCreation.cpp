@@ -138,10 +138,7 @@ void TfrmMain::ReportDamage() {
     bool& reporting;
     ~Done() { reporting = false; }
   } done{reportingDamage_};
-  while (damage_.HasNews()) {
-    ShowMessage(MessageIcon::Warning, damage_.TakeMessage());
-    TakeTheKeyboard();
-  }
+  while (damage_.HasNews()) ShowMessage(MessageIcon::Warning, damage_.TakeMessage());
 }
 
 void TfrmMain::FollowLink(QWidget* sender) {
