@@ -10,6 +10,7 @@
 #include "cli/ManifestPack.h"
 #include "cli/OutputFolder.h"
 #include "cli/RunCommand.h"
+#include "cli/StyleArgument.h"
 #include "cli/ViewerProgram.h"
 
 namespace cli {
@@ -24,30 +25,35 @@ struct PackOptions {
   std::string exe;
   std::string viewer;
   std::string style = "1";
+  std::string title;
+  std::string cover;
+  std::string autoTurn = "off";
+  int interval = 5;
 };
 
-// --style as the manifest holds it: a number stays a number, a name a text.
-Json StyleValue(const std::string& text) {
-  if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 4)
-    return std::stoi(text);
-  return text;
-}
+// Seconds per page of automatic turning and the slide show that --interval accepts.
+constexpr int kShortestInterval = 1;
+constexpr int kLongestInterval = 3600;
 
 void RunPack(const PackOptions& options) {
+  const int style = ParseStyleArgument(options.style);
   const fs::path source = options.source;
-  const bool folderMode = fs::is_directory(source);
-  KnownJpegs known;  // the folder's JPEG files, whose headers are read once
-  const Json manifest =
-      folderMode ? ManifestForFolder(source, StyleValue(options.style), &known) : ReadManifestFile(source);
-  const fs::path base = folderMode ? source : source.parent_path();
   const bool exe = !options.exe.empty();
   const fs::path target = exe ? options.exe : options.output;
-
+  // A place the album cannot be written is told before any picture is read.
   PendingFile output(target);
+
+  const bool folderMode = fs::is_directory(source);
+  KnownJpegs known;  // the folder's JPEG files, whose headers are read once
+  const FolderOptions folderOptions{style, options.title, options.cover, options.autoTurn == "on",
+                                    options.interval};
+  const Json manifest =
+      folderMode ? ManifestForFolder(source, folderOptions, &known) : ReadManifestFile(source);
+  const fs::path base = folderMode ? source : source.parent_path();
   album::AlbumFileWriter writer(output.TempPath());
   if (exe) writer.WritePrefix(ViewerImage(FindViewerProgram(options.viewer)));
   try {
-    PackManifest(manifest, base, writer, &known);
+    PackManifest(manifest, base, writer, &known, "packing " + target.string());
   } catch (const ManifestError& e) {
     // Entries of a folder's manifest are files of the folder, which the message names already.
     throw std::runtime_error(folderMode ? std::string(e.what()) : source.string() + ": " + e.what());
@@ -79,6 +85,22 @@ void AddPackCommand(CLI::App& app) {
       ->check(CLI::ExistingFile);
   command->add_option("--style", options.style,
                       "transition style of the pictures of a folder, number or name (default 1)");
+  command->add_option("--title", options.title,
+                      "the title on the front cover of an album made from a folder (default: the folder's "
+                      "name)");
+  command
+      ->add_option("--cover", options.cover,
+                   "the picture on the front cover (default: the folder's first picture)")
+      ->check(CLI::ExistingFile);
+  command
+      ->add_option("--auto-turn", options.autoTurn, "turn the pages by themselves from the start: on or off")
+      ->check(CLI::IsMember({"on", "off"}))
+      ->capture_default_str();
+  command
+      ->add_option("--interval", options.interval,
+                   "seconds per page, turning automatically and in the slide show")
+      ->check(CLI::Range(kShortestInterval, kLongestInterval))
+      ->capture_default_str();
   output->excludes(exe);
   command->callback([output, exe] {
     RunCommand("pack", [&] {
