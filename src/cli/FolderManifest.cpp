@@ -9,10 +9,13 @@
 #include "album/AsciiCase.h"
 #include "album/CodePage.h"
 #include "album/PageBlock.h"
+#include "cli/DefaultSkins.h"
 #include "cli/PackPlacement.h"
 #include "cli/PictureInput.h"
 #include "cli/Progress.h"
 #include "gfx/Arith.h"
+#include "gfx/Jpeg.h"
+#include "gfx/PictureFile.h"
 
 namespace cli {
 namespace {
@@ -143,6 +146,25 @@ Json CoverObjects(const std::string& title, const fs::path& cover, gfx::JpegSize
   return objects;
 }
 
+// The mean colour of the inner pages' skin (the folder's own, or the default one): what a picture's
+// transparent parts show through to.
+gfx::Pixel PageColour(const Json& skins) {
+  const std::string key(kSkinNames[album::kItemLeftPagePicture - album::kItemCoverPicture]);
+  const gfx::Bitmap skin =
+      skins.contains(key)
+          ? gfx::ReadPictureFile(skins[key].get<std::string>())
+          : gfx::DecodeJpeg(DefaultSkin(album::kItemLeftPagePicture - album::kItemCoverPicture));
+  uint64_t red = 0, green = 0, blue = 0;
+  const size_t count = static_cast<size_t>(skin.Width()) * skin.Height();
+  for (size_t i = 0; i < count; ++i) {
+    red += gfx::RedOf(skin.Data()[i]);
+    green += gfx::GreenOf(skin.Data()[i]);
+    blue += gfx::BlueOf(skin.Data()[i]);
+  }
+  return gfx::MakePixel(static_cast<uint8_t>(red / count), static_cast<uint8_t>(green / count),
+                        static_cast<uint8_t>(blue / count));
+}
+
 // The folder's name, as the title of an album made from it.
 std::string FolderTitle(const fs::path& folder) {
   fs::path name = fs::absolute(folder).lexically_normal();
@@ -152,7 +174,7 @@ std::string FolderTitle(const fs::path& folder) {
 
 }  // namespace
 
-Json ManifestForFolder(const fs::path& folder, const FolderOptions& options, KnownJpegs* known) {
+Json ManifestForFolder(const fs::path& folder, const FolderOptions& options, KnownPictures* known) {
   if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + " is not a folder");
   // The manifest names the files by their full paths, wherever it is packed from.
   const FolderFiles files = Classify(fs::absolute(folder));
@@ -160,6 +182,7 @@ Json ManifestForFolder(const fs::path& folder, const FolderOptions& options, Kno
     throw std::runtime_error(folder.string() +
                              " holds no pictures (.jpg, .jpeg, .png, .gif, .bmp, .ppm, .pgm)");
 
+  if (known != nullptr) known->pageColour = PageColour(files.skins);
   std::vector<gfx::JpegSize> sizes;
   std::vector<double> aspects;
   {

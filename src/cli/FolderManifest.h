@@ -27,7 +27,7 @@ struct FolderOptions {
 // found are plain defaults. The JPEG files among the pictures are added to `known` when given,
 // with their EXIF orientation.
 Json ManifestForFolder(const std::filesystem::path& folder, const FolderOptions& options,
-                       KnownJpegs* known = nullptr);
+                       KnownPictures* known = nullptr);
 
 inline constexpr int kPackPageWidth = 673;
 

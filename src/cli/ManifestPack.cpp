@@ -37,7 +37,7 @@ void CheckKeys(const Json& object, std::initializer_list<std::string_view> known
 
 class Packer {
  public:
-  Packer(const fs::path& folder, album::AlbumFileWriter& writer, const KnownJpegs* known)
+  Packer(const fs::path& folder, album::AlbumFileWriter& writer, KnownPictures* known)
       : folder_(folder), writer_(writer), known_(known) {
     files_.Load = [this](const Json& name, const std::string& field, bool picture) {
       return Load(name, field, picture);
@@ -211,7 +211,7 @@ class Packer {
 
   fs::path folder_;
   album::AlbumFileWriter& writer_;
-  const KnownJpegs* known_;
+  KnownPictures* known_;
   ManifestFiles files_;
   std::set<std::string> names_;
   // The files of the current object's unread pictures, by stored property name.
@@ -221,7 +221,7 @@ class Packer {
 }  // namespace
 
 void PackManifest(const Json& manifest, const fs::path& folder, album::AlbumFileWriter& writer,
-                  const KnownJpegs* known, const std::string& progressLabel) {
+                  KnownPictures* known, const std::string& progressLabel) {
   if (!manifest.is_object()) throw ManifestError("(top)", "a manifest is a JSON object");
   Packer(folder, writer, known).Pack(manifest, progressLabel);
 }

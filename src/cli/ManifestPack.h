@@ -22,7 +22,7 @@ namespace cli {
 // Raises ManifestError naming the entry at fault. JPEG files in `known` are not read again
 // before they are copied into the album. A progress line with `progressLabel` counts the pages.
 void PackManifest(const Json& manifest, const std::filesystem::path& folder, album::AlbumFileWriter& writer,
-                  const KnownJpegs* known = nullptr, const std::string& progressLabel = "packing");
+                  KnownPictures* known = nullptr, const std::string& progressLabel = "packing");
 
 // Parses a manifest file; syntax errors name the line and column.
 Json ReadManifestFile(const std::filesystem::path& path);

@@ -11,6 +11,7 @@
 #include "cli/OutputFolder.h"
 #include "cli/RunCommand.h"
 #include "cli/StyleArgument.h"
+#include "cli/TerminalText.h"
 #include "cli/ViewerProgram.h"
 
 namespace cli {
@@ -35,6 +36,20 @@ struct PackOptions {
 constexpr int kShortestInterval = 1;
 constexpr int kLongestInterval = 3600;
 
+// Photos turned upright by their EXIF orientation, one line each, as the album holds them now.
+void TellTurnedPictures(const KnownPictures& known) {
+  for (const auto& [path, jpeg] : known.jpegs) {
+    if (!jpeg.turnedLosslessly) continue;
+    std::cout << TerminalText(path.filename().string()) << ": turned upright (EXIF orientation "
+              << jpeg.orientation << ") "
+              << (*jpeg.turnedLosslessly
+                      ? "losslessly"
+                      : "by encoding it again at quality " + std::to_string(kUprightJpegQuality) +
+                            " (its size is not a whole number of JPEG blocks)")
+              << "\n";
+  }
+}
+
 void RunPack(const PackOptions& options) {
   const int style = ParseStyleArgument(options.style);
   const fs::path source = options.source;
@@ -44,7 +59,7 @@ void RunPack(const PackOptions& options) {
   PendingFile output(target);
 
   const bool folderMode = fs::is_directory(source);
-  KnownJpegs known;  // the folder's JPEG files, whose headers are read once
+  KnownPictures known;  // the folder's JPEG files, whose headers are read once
   const FolderOptions folderOptions{style, options.title, options.cover, options.autoTurn == "on",
                                     options.interval};
   const Json manifest =
@@ -59,6 +74,7 @@ void RunPack(const PackOptions& options) {
     throw std::runtime_error(folderMode ? std::string(e.what()) : source.string() + ": " + e.what());
   }
   writer.Finish();
+  TellTurnedPictures(known);
   output.Commit(exe ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                           fs::perms::others_read | fs::perms::others_exec
                     : fs::perms::none);

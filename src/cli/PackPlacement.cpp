@@ -58,21 +58,24 @@ std::vector<Band> PartsOverThePage(const book::BookLayout& layout, uint8_t pageK
 
 gfx::Rect FreePanelArea(int pageWidth, int pageHeight, uint8_t pageKind,
                         const album::TAlbumSettings& settings) {
-  const book::LayoutInput input = InputOn(kSmallestScreen, pageWidth, pageHeight, pageKind, settings);
-  const ScreenLayout on = LayoutOn(input);
-  const book::PanelSize panel = book::DesignPanelSize(input).value_or(book::PanelSize{});
+  const book::PanelSize panel =
+      book::DesignPanelSize(InputOn(kReferenceScreen, pageWidth, pageHeight, pageKind, settings))
+          .value_or(book::PanelSize{});
   gfx::Rect free{0, 0, panel.width, panel.height};
-  const int scale = std::max(1, on.layout.scale);
-  // Page objects stand at panel top + shift + design * scale / 100 in the window.
-  const int origin = on.layout.leftPagePanel.top + on.shift;
   const int middle = panel.height / 2;
-  for (const Band& band : PartsOverThePage(on.layout, pageKind, settings)) {
-    const int top = gfx::FloorDiv((band.top - origin) * 100, scale);
-    const int bottom = -gfx::FloorDiv(-(band.bottom - origin) * 100, scale);  // rounded up
-    if (bottom <= middle)
-      free.top = std::max(free.top, bottom);
-    else if (top >= middle)
-      free.bottom = std::min(free.bottom, top);
+  for (const ScreenSize screen : kPlacementScreens) {
+    const ScreenLayout on = LayoutOn(InputOn(screen, pageWidth, pageHeight, pageKind, settings));
+    const int scale = std::max(1, on.layout.scale);
+    // Page objects stand at panel top + shift + design * scale / 100 in the window.
+    const int origin = on.layout.leftPagePanel.top + on.shift;
+    for (const Band& band : PartsOverThePage(on.layout, pageKind, settings)) {
+      const int top = gfx::FloorDiv((band.top - origin) * 100, scale);
+      const int bottom = -gfx::FloorDiv(-(band.bottom - origin) * 100, scale);  // rounded up
+      if (bottom <= middle)
+        free.top = std::max(free.top, bottom);
+      else if (top >= middle)
+        free.bottom = std::min(free.bottom, top);
+    }
   }
   // The page stays balanced: what is kept free at one edge is kept at the other.
   const int keep = std::max(free.top, panel.height - free.bottom);

@@ -16,15 +16,18 @@ namespace cli {
 struct ScreenSize {
   int width, height;
 };
-// The smallest screen the pictures keep clear of the window's parts on; larger screens scale the
-// book up, and the parts, which keep their size, take less of the page.
-inline constexpr ScreenSize kSmallestScreen{1024, 768};
+// The screens the pictures keep clear of the window's parts on: the smallest common ones, where
+// the parts, which keep their size while the book scales, take the most of the page (narrow
+// screens give the book room below it), and the common larger ones.
+inline constexpr ScreenSize kPlacementScreens[] = {{1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}};
 // The screen on which a picture is drawn at most at its own size (a screen whose device-pixel
 // ratio is 2 has this size at 3840 x 2160 pixels, where the picture is at most doubled).
 inline constexpr ScreenSize kReferenceScreen{1920, 1080};
 
 // The part of the panel of a page of this size and kind that the page number (inner pages) and
-// the button strip leave free, with the album's settings (margins, page number position).
+// the button strip leave free on each of kPlacementScreens, with the album's settings (margins,
+// page number position). What is kept free at the top is kept at the bottom too, and the other
+// way round, so that a picture centred in it stands in the middle of the page.
 gfx::Rect FreePanelArea(int pageWidth, int pageHeight, uint8_t pageKind,
                         const album::TAlbumSettings& settings);
 
