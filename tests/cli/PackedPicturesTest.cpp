@@ -1,6 +1,7 @@
-// `ebk pack` on a folder of photographs as people have them (landscape, portrait, a panorama, a
-// tiny icon, a PNG with transparency, phone photos stored sideways), looked at as the viewer shows
-// the album: the views `ebk render` draws, checked at the places that matter.
+// `ebk pack` on a folder of photographs as people have them (landscape, portrait and square ones
+// larger than any screen, a panorama, a tiny icon, a PNG with transparency, phone photos stored
+// sideways), looked at as the viewer shows the album: the views `ebk render` draws, checked at
+// the places that matter.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "album/PageBlock.h"
 #include "album/PageImage.h"
 #include "book/ButtonStrip.h"
+#include "book/PageCaption.h"
 #include "gfx/ExifOrientation.h"
 #include "gfx/Jpeg.h"
 #include "gfx/Png.h"
@@ -128,14 +130,14 @@ class PackedPicturesTest : public testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "Summer 2026");
     const fs::path folder = dir_ / "Summer 2026";
-    clitest::WriteBytes(folder / "1 landscape.jpg", gfx::EncodeJpeg(Quartered(640, 480), 90));
-    clitest::WriteBytes(folder / "2 portrait.jpg", gfx::EncodeJpeg(Quartered(480, 640), 90));
+    clitest::WriteBytes(folder / "1 landscape.jpg", gfx::EncodeJpeg(Quartered(1600, 1200), 90));
+    clitest::WriteBytes(folder / "2 portrait.jpg", gfx::EncodeJpeg(Quartered(1200, 1600), 90));
     clitest::WriteBytes(folder / "3 panorama.jpg", gfx::EncodeJpeg(Quartered(4000, 800), 90));
     clitest::WriteBytes(folder / "4 icon.png", gfx::EncodePng(Quartered(50, 50)));
     clitest::WriteBytes(folder / "5 translucent.png", TranslucentPng(300, 240));
-    clitest::WriteBytes(folder / "6 phone.jpg", StoredSideways(Quartered(480, 640)));      // whole blocks
-    clitest::WriteBytes(folder / "7 phone cut.jpg", StoredSideways(Quartered(470, 630)));  // partial blocks
-    clitest::WriteBytes(folder / "8 square.jpg", gfx::EncodeJpeg(Quartered(600, 600), 90));
+    clitest::WriteBytes(folder / "6 phone.jpg", StoredSideways(Quartered(960, 1280)));      // whole blocks
+    clitest::WriteBytes(folder / "7 phone cut.jpg", StoredSideways(Quartered(950, 1270)));  // partial blocks
+    clitest::WriteBytes(folder / "8 square.jpg", gfx::EncodeJpeg(Quartered(1500, 1500), 90));
     pack_ = RunEbk({"pack", folder.string(), "-o", Album()});
   }
   void TearDown() override {
@@ -168,12 +170,13 @@ TEST_F(PackedPicturesTest, PageNumbersAndTheStripStayVisibleOnEveryScreen) {
       SCOPED_TRACE(screen + " " + name);
       const gfx::Bitmap view = View(screen, name);
       const int half = view.Width() / 2;
-      // Each page shows its picture, and its page number below it, in black, in the band the
-      // caption takes at the bottom of the page's middle.
+      // Each page shows its picture, and its page number below it, in black, in the band a
+      // caption may take at the bottom of the page's middle.
       for (int left : {0, half}) {
         const gfx::Rect page{left, 0, left + half, view.Height()};
         EXPECT_GT(Count(view, page, IsPhotoColour), 0);
-        const gfx::Rect captionBand{left + half / 4, view.Height() - 40, left + 3 * half / 4, view.Height()};
+        const gfx::Rect captionBand{left + half / 4, view.Height() - 10 - book::kMaxCaptionHeight,
+                                    left + 3 * half / 4, view.Height() - 10};
         EXPECT_GT(Count(view, captionBand, IsNearBlack), 10) << "page number of the page at x " << left;
         EXPECT_EQ(Count(view, captionBand, IsPhotoColour), 0);
       }
