@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "album/AlbumWriter.h"
 #include "cli/Commands.h"
@@ -99,28 +100,38 @@ void AddPackCommand(CLI::App& app) {
   command
       ->add_option("--viewer", options.viewer, "the viewer program for --exe (default: ebkview beside ebk)")
       ->check(CLI::ExistingFile);
-  command->add_option("--style", options.style,
-                      "transition style of the pictures of a folder, number or name (default 1)");
-  command->add_option("--title", options.title,
-                      "the title on the front cover of an album made from a folder (default: the folder's "
-                      "name)");
-  command
-      ->add_option("--cover", options.cover,
-                   "the picture on the front cover (default: the folder's first picture)")
-      ->check(CLI::ExistingFile);
-  command
-      ->add_option("--auto-turn", options.autoTurn, "turn the pages by themselves from the start: on or off")
-      ->check(CLI::IsMember({"on", "off"}))
-      ->capture_default_str();
-  command
-      ->add_option("--interval", options.interval,
-                   "seconds per page, turning automatically and in the slide show")
-      ->check(CLI::Range(kShortestInterval, kLongestInterval))
-      ->capture_default_str();
+  std::vector<CLI::Option*> folderOnly;
+  folderOnly.push_back(command->add_option(
+      "--style", options.style, "transition style of the pictures of a folder, number or name (default 1)"));
+  folderOnly.push_back(command->add_option(
+      "--title", options.title,
+      "the title on the front cover of an album made from a folder (default: the folder's "
+      "name)"));
+  folderOnly.push_back(
+      command
+          ->add_option("--cover", options.cover,
+                       "the picture on the front cover (default: the folder's first picture)")
+          ->check(CLI::ExistingFile));
+  folderOnly.push_back(command
+                           ->add_option("--auto-turn", options.autoTurn,
+                                        "turn the pages by themselves from the start: on or off")
+                           ->check(CLI::IsMember({"on", "off"}))
+                           ->capture_default_str());
+  folderOnly.push_back(command
+                           ->add_option("--interval", options.interval,
+                                        "seconds per page, turning automatically and in the slide show")
+                           ->check(CLI::Range(kShortestInterval, kLongestInterval))
+                           ->capture_default_str());
   output->excludes(exe);
-  command->callback([output, exe] {
+  command->callback([output, exe, folderOnly] {
     RunCommand("pack", [&] {
       if (output->count() == 0 && exe->count() == 0) throw CLI::RequiredError("-o OUT.ebk or --exe OUT");
+      // A manifest holds its own styles, cover and settings: what is said for a folder would be lost.
+      if (!fs::is_directory(options.source))
+        for (const CLI::Option* option : folderOnly)
+          if (option->count() > 0)
+            throw CLI::ValidationError(option->get_name(),
+                                       "is for a folder of pictures; a manifest holds its own");
       RunPack(options);
       return kExitDone;
     });

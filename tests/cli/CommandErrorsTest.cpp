@@ -89,6 +89,7 @@ TEST_F(CommandErrorsTest, EveryCommandFailsInOneForm) {
       {"pack", {dir_.string(), "-o", out, "--style", "999"}, 2, "--style", "from 1 to 171"},
       {"pack", {dir_.string(), "-o", out, "--interval", "0"}, 2, "--interval", "0"},
       {"pack", {dir_.string(), "-o", out, "--auto-turn", "maybe"}, 2, "--auto-turn", "maybe"},
+      {"pack", {Path("manifest.json"), "-o", out, "--title", "x"}, 2, "--title", "a manifest holds its own"},
       {"salvage", {missing, out}, 2, "ALBUM: File does not exist", missing},
       {"salvage", {Path("noise.bin"), out}, 1, "", "nothing recognisable was found"},
       {"salvage", {damaged}, 2, "DIR is required", "DIR"},
