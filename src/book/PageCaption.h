@@ -16,6 +16,10 @@ std::string PageCaptionText(int page, int pageCount, bool showPageTotal);
 std::optional<gfx::Point> PageCaptionPosition(int pageNumberPosition, bool left, int windowWidth,
                                               int clientHeight, int captionWidth, int captionHeight);
 
+// The window font is 12 pixels high; a one-line caption in it is never higher than this, which is
+// what the room kept free for a page number counts on.
+inline constexpr int kMaxCaptionHeight = 24;
+
 // Covers carry no page number.
 constexpr bool PageHasCaption(int page, int pageCount) {
   return page != 0 && page != pageCount - 1;

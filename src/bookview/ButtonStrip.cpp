@@ -2,51 +2,21 @@
 
 #include <QPainter>
 
+#include "bookview/BitmapImage.h"
 #include "bookview/ChromePictures.h"
 #include "bookview/WindowText.h"
 
 namespace bookview {
-
-namespace {
-
-// The strip stays this far from the window's right and top edges.
-constexpr int kStripRightGap = 15;
-constexpr int kStripTop = 5;
-constexpr int kButtonSide = 24;
-constexpr QSize kCheckSize(13, 15);
-constexpr QSize kCaptionSize(48, 12);
-constexpr QSize kMenuSize(12, kButtonSide);
-
-QSize ControlSize(StripControl control) {
-  switch (control) {
-    case StripControl::AutoCheck:
-      return kCheckSize;
-    case StripControl::AutoCaption:
-      return kCaptionSize;
-    case StripControl::Menu:
-      return kMenuSize;
-    default:
-      return QSize(kButtonSide, kButtonSide);
-  }
-}
-
-}  // namespace
 
 QString AutoTurnCaption() {
   return QStringLiteral("自动翻页");
 }
 
 StripPlacement PlaceStrip(int clientWidth) {
+  const book::StripPlacement placed = book::PlaceStrip(clientWidth);
   StripPlacement placement;
-  int left = 0;
-  for (StripControl control : kStripControls) {
-    const QSize size = ControlSize(control);
-    // The check box and its caption stand centred on the buttons' height.
-    placement.controls[static_cast<size_t>(control)] =
-        QRect(QPoint(left, (kButtonSide - size.height()) / 2), size);
-    left += size.width();
-  }
-  placement.strip = QRect(clientWidth - left - kStripRightGap, kStripTop, left, kButtonSide);
+  placement.strip = ToQRect(placed.strip);
+  for (size_t i = 0; i < placed.controls.size(); ++i) placement.controls[i] = ToQRect(placed.controls[i]);
   return placement;
 }
 

@@ -5,16 +5,15 @@
 #include <QString>
 #include <array>
 
+#include "book/ButtonStrip.h"
+
 class QPainter;
 
 namespace bookview {
 
-// The button strip at the window's top right: the automatic-turning check box and its caption,
-// then the slide-show, mute, minimise, close and menu buttons, side by side.
-enum class StripControl { AutoCheck, AutoCaption, Preview, Wave, Minimise, Close, Menu };
-inline constexpr std::array<StripControl, 7> kStripControls = {
-    StripControl::AutoCheck, StripControl::AutoCaption, StripControl::Preview, StripControl::Wave,
-    StripControl::Minimise,  StripControl::Close,       StripControl::Menu};
+// The button strip at the window's top right, placed by the book's rules (book/ButtonStrip.h).
+using book::kStripControls;
+using book::StripControl;
 
 // "自动翻页", the caption of the check box.
 QString AutoTurnCaption();
@@ -26,7 +25,7 @@ struct StripPlacement {
   const QRect& operator[](StripControl control) const { return controls[static_cast<size_t>(control)]; }
 };
 
-// Where the strip and its controls stand in a window `clientWidth` wide.
+// Where the strip and its controls stand in a window `clientWidth` wide (book::PlaceStrip).
 StripPlacement PlaceStrip(int clientWidth);
 
 // The glyph a button of the strip shows (the mute button's as the sound is on).

@@ -1,7 +1,8 @@
 // `ebk check ALBUM...`: reads every block and object stream and decodes every picture. Each fault
-// is one line naming where it is; the check goes on after a fault wherever the album's structure
-// still says where the next part lies, so one bad page does not hide faults in later pages. The
-// last line for each album says whether it is sound.
+// is one line naming the album and where in it the fault is; the check goes on after a fault
+// wherever the album's structure still says where the next part lies, so one bad page does not
+// hide faults in later pages, and after an album that cannot be read at all, so one missing file
+// does not hide the others. The last line for each album says whether it is sound.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -57,7 +58,8 @@ class Checker {
 void Checker::Fault(const std::string& where, const std::string& what) {
   ++faults_;
   if (progress_) progress_->Clear();
-  std::cout << TerminalText(where.empty() ? what : where + ": " + what, /*keepLineEnds=*/true) << "\n";
+  const std::string fault = path_.string() + ": " + (where.empty() ? what : where + ": " + what);
+  std::cout << TerminalText(fault, /*keepLineEnds=*/true) << "\n";
 }
 
 // "1 page", "14 pages".
@@ -160,6 +162,13 @@ void Checker::CheckPage(const album::AlbumSource& source, const album::BlockInde
 }
 
 int Checker::Run() {
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) {
+    // Nothing to check: the one line says so in place of the verdict.
+    std::cout << TerminalText(path_.string())
+              << ": not checked: " << (error ? error.message() : "the file does not exist") << "\n";
+    return 1;
+  }
   std::optional<album::AlbumSource> source;
   std::optional<album::BlockIndex> index;
   try {
@@ -175,20 +184,20 @@ int Checker::Run() {
     // two inner pages (1 and 2, 3 and 4, ...).
     album::NameSet names;
     const int lastPage = index->PageCount - 1;
-    progress_.emplace("checking " + path_.string() + ", page", index->PageCount);
+    progress_.emplace("checking " + path_.string(), "pages", index->PageCount);
     for (int page = 0; page <= lastPage; ++page) {
       if (page == 0 || page == lastPage || page % 2 == 1) names.clear();
       CheckPage(*source, *index, page, names);
       progress_->Step(page + 1);
     }
-    progress_.reset();
+    progress_->Finish();
   }
   const std::string pages = index ? " in " + Counted(std::max(index->PageCount, 0), "page") : "";
   if (faults_ == 0) {
-    std::cout << path_.string() << ": no faults found" << pages << " (" << Counted(objects_, "page object")
-              << ", " << Counted(pictures_, "picture") << " decoded)\n";
+    std::cout << TerminalText(path_.string()) << ": no faults found" << pages << " ("
+              << Counted(objects_, "page object") << ", " << Counted(pictures_, "picture") << " decoded)\n";
   } else {
-    std::cout << path_.string() << ": " << Counted(faults_, "fault") << " found" << pages
+    std::cout << TerminalText(path_.string()) << ": " << Counted(faults_, "fault") << " found" << pages
               << "; the album is damaged\n";
   }
   return faults_;
@@ -199,9 +208,8 @@ void AddCheckCommand(CLI::App& app) {
   CLI::App* check = app.add_subcommand(
       "check",
       "Read every block and object stream and decode every picture; list each fault with where it is");
-  check->add_option("ALBUM", albums, "album files (.ebk, or viewers with an album appended)")
-      ->required()
-      ->check(CLI::ExistingFile);
+  // A missing album is a fault of its own, reported in its turn: the others are checked all the same.
+  check->add_option("ALBUM", albums, "album files (.ebk, or viewers with an album appended)")->required();
   check->callback([] {
     RunCommand("check", [] {
       int damaged = 0;

@@ -49,13 +49,14 @@ void Extract(const ExtractOptions& options) {
   const OutputFolder folder(options.folder);
   ManifestExport manifest(folder);
   manifest.AddHeader(ReadHeaderContent(source, header));
-  Progress progress("extract: pages", index.PageCount);
+  Progress progress("extracting " + options.album, "pages", index.PageCount);
   for (int page = 0; page < index.PageCount; ++page) {
     const album::PageBlock block = album::ReadPageBlock(source, index, page);
     manifest.AddPage(page, source, block.record, StoredRecords(block), PageWhere(page));
     progress.Step(page + 1);
   }
   const int files = manifest.Finish();
+  progress.Finish();
   std::cout << options.folder << ": " << index.PageCount << " pages, " << files << " files\n";
 }
 

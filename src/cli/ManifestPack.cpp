@@ -37,7 +37,7 @@ void CheckKeys(const Json& object, std::initializer_list<std::string_view> known
 
 class Packer {
  public:
-  Packer(const fs::path& folder, album::AlbumFileWriter& writer, const KnownJpegs* known)
+  Packer(const fs::path& folder, album::AlbumFileWriter& writer, KnownPictures* known)
       : folder_(folder), writer_(writer), known_(known) {
     files_.Load = [this](const Json& name, const std::string& field, bool picture) {
       return Load(name, field, picture);
@@ -47,7 +47,7 @@ class Packer {
     };
   }
 
-  void Pack(const Json& manifest) {
+  void Pack(const Json& manifest, const std::string& progressLabel) {
     CheckKeys(manifest, {"format", "version", "settings", "turnSound", "music", "skins", "pages"}, "");
     if (manifest.contains("version") && manifest["version"] != 1)
       throw ManifestError("version",
@@ -56,11 +56,12 @@ class Packer {
     if (!manifest.contains("pages") || !manifest["pages"].is_array())
       throw ManifestError("pages", "expected a list of pages");
     const Json& pages = manifest["pages"];
-    Progress progress("pack: pages", static_cast<int>(pages.size()));
+    Progress progress(progressLabel, "pages", static_cast<int>(pages.size()));
     for (size_t i = 0; i < pages.size(); ++i) {
       writer_.AddPage(Page(pages[i], i, pages.size()));
       progress.Step(static_cast<int>(i + 1));
     }
+    progress.Finish();
   }
 
  private:
@@ -210,7 +211,7 @@ class Packer {
 
   fs::path folder_;
   album::AlbumFileWriter& writer_;
-  const KnownJpegs* known_;
+  KnownPictures* known_;
   ManifestFiles files_;
   std::set<std::string> names_;
   // The files of the current object's unread pictures, by stored property name.
@@ -220,9 +221,9 @@ class Packer {
 }  // namespace
 
 void PackManifest(const Json& manifest, const fs::path& folder, album::AlbumFileWriter& writer,
-                  const KnownJpegs* known) {
+                  KnownPictures* known, const std::string& progressLabel) {
   if (!manifest.is_object()) throw ManifestError("(top)", "a manifest is a JSON object");
-  Packer(folder, writer, known).Pack(manifest);
+  Packer(folder, writer, known).Pack(manifest, progressLabel);
 }
 
 Json ReadManifestFile(const fs::path& path) {

@@ -20,9 +20,9 @@ namespace cli {
 // Relative file names are found in `folder`. A missing setting keeps the value a new album has;
 // a missing skin becomes a plain default picture, a skin or medium given as null is left out.
 // Raises ManifestError naming the entry at fault. JPEG files in `known` are not read again
-// before they are copied into the album.
+// before they are copied into the album. A progress line with `progressLabel` counts the pages.
 void PackManifest(const Json& manifest, const std::filesystem::path& folder, album::AlbumFileWriter& writer,
-                  const KnownJpegs* known = nullptr);
+                  KnownPictures* known = nullptr, const std::string& progressLabel = "packing");
 
 // Parses a manifest file; syntax errors name the line and column.
 Json ReadManifestFile(const std::filesystem::path& path);

@@ -87,6 +87,11 @@ PendingFile::PendingFile(fs::path target) : target_(std::move(target)) {
   name += RandomSuffix();
   name += ".part";
   temp_ = folder / name;
+  // The temporary file is made here, so that a folder that is missing or closed to us is told as
+  // the output file's fault, not the temporary name's.
+  const int fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot write " + target_.string() + ": " + std::strerror(errno));
+  close(fd);
 }
 
 PendingFile::~PendingFile() {
@@ -94,6 +99,21 @@ PendingFile::~PendingFile() {
     std::error_code ignored;
     fs::remove(temp_, ignored);
   }
+}
+
+void WriteWholeFile(const fs::path& target, std::span<const uint8_t> bytes) {
+  PendingFile file(target);
+  const int fd = open(file.TempPath().c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot write " + target.string() + ": " + std::strerror(errno));
+  try {
+    WriteAll(fd, bytes, target);
+  } catch (...) {
+    close(fd);
+    throw;
+  }
+  if (close(fd) != 0)
+    throw std::runtime_error("cannot write " + target.string() + ": " + std::strerror(errno));
+  file.Commit();
 }
 
 void PendingFile::Commit(fs::perms permissions) {

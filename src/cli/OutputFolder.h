@@ -27,6 +27,10 @@ class OutputFolder {
   std::filesystem::path folder_;
 };
 
+// Writes `bytes` as the whole of `target`, through a PendingFile: the file is replaced only when
+// complete. Raises std::runtime_error naming the target and the system's reason.
+void WriteWholeFile(const std::filesystem::path& target, std::span<const uint8_t> bytes);
+
 // True for a name OutputFolder accepts.
 bool IsPlainFileName(std::string_view name);
 
@@ -35,6 +39,8 @@ bool IsPlainFileName(std::string_view name);
 // removed, so a failed command leaves no half-written file behind.
 class PendingFile {
  public:
+  // Makes the empty temporary file; raises std::runtime_error naming the target and the system's
+  // reason when it cannot be made there.
   explicit PendingFile(std::filesystem::path target);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;

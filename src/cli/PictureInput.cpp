@@ -63,10 +63,12 @@ std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path) {
   return ReadFile(path, SIZE_MAX);
 }
 
-std::vector<uint8_t> JpegFromPictureFile(const std::filesystem::path& path) {
+std::vector<uint8_t> JpegFromPictureFile(const std::filesystem::path& path,
+                                         std::optional<gfx::Pixel> background) {
   std::vector<uint8_t> bytes = ReadWholeFile(path);
   if (album::DetectMedia(bytes) != album::MediaKind::Jpeg)
-    return gfx::EncodeJpeg(gfx::ReadPictureFile(path), kPackJpegQuality);
+    return gfx::EncodeJpeg(background ? gfx::ReadPictureFile(path, *background) : gfx::ReadPictureFile(path),
+                           kPackJpegQuality);
   try {
     gfx::ReadJpegSize(bytes);
   } catch (const std::exception& e) {
@@ -100,26 +102,46 @@ gfx::JpegSize JpegFileSize(const std::filesystem::path& path, const std::vector<
 // Most JPEG headers (tables and frame header, no thumbnail) take a few hundred bytes.
 constexpr size_t kStartBytes = 16 * 1024;
 
+// The JPEG file turned upright: losslessly where its blocks allow, else decoded and encoded again.
+std::vector<uint8_t> UprightJpeg(const std::filesystem::path& path, KnownJpeg& jpeg) {
+  const std::vector<uint8_t> bytes = ReadWholeFile(path);
+  const int orientation = jpeg.orientation;
+  std::optional<std::vector<uint8_t>> turned = gfx::TurnJpegUpright(bytes, orientation);
+  jpeg.turnedLosslessly = turned.has_value();
+  if (turned) return *std::move(turned);
+  try {
+    return gfx::EncodeJpeg(gfx::TurnUpright(gfx::DecodeJpeg(bytes), orientation), kUprightJpegQuality);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(path.string() + ": " + e.what());
+  }
+}
+
 }  // namespace
 
-gfx::JpegPicture PackedPicture(const std::filesystem::path& path, const KnownJpegs* known) {
+gfx::JpegPicture PackedPicture(const std::filesystem::path& path, KnownPictures* known) {
   if (known != nullptr) {
-    if (const auto found = known->find(path); found != known->end())
+    if (const auto found = known->jpegs.find(path); found != known->jpegs.end()) {
+      if (found->second.orientation != gfx::kUpright)
+        return gfx::JpegPicture(UprightJpeg(path, found->second));
       return gfx::JpegPicture::Unread(found->second.fileSize, found->second.size);
+    }
   }
   uintmax_t fileSize = 0;
   const std::vector<uint8_t> start = ReadFile(path, kStartBytes, &fileSize);
   if (fileSize == 0 || album::DetectMedia(start) != album::MediaKind::Jpeg)
-    return gfx::JpegPicture(JpegFromPictureFile(path));
+    return gfx::JpegPicture(JpegFromPictureFile(path, known != nullptr ? known->pageColour : std::nullopt));
   return gfx::JpegPicture::Unread(fileSize, JpegFileSize(path, start));
 }
 
-gfx::JpegSize PictureFileSize(const std::filesystem::path& path, KnownJpegs* known) {
+gfx::JpegSize PictureFileSize(const std::filesystem::path& path, KnownPictures* known) {
   uintmax_t fileSize = 0;
   const std::vector<uint8_t> start = ReadFile(path, kStartBytes, &fileSize);
   if (album::DetectMedia(start) == album::MediaKind::Jpeg) {
-    const gfx::JpegSize size = JpegFileSize(path, start);
-    if (known != nullptr && fileSize > 0) (*known)[path] = KnownJpeg{fileSize, size};
+    gfx::JpegSize size = JpegFileSize(path, start);
+    const int orientation = gfx::ReadExifOrientation(start);
+    if (gfx::SwapsSides(orientation)) std::swap(size.width, size.height);
+    if (known != nullptr && fileSize > 0)
+      known->jpegs[path] = KnownJpeg{fileSize, size, orientation, std::nullopt};
     return size;
   }
   const gfx::Bitmap picture = gfx::ReadPictureFile(path);

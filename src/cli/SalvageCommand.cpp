@@ -88,7 +88,7 @@ int RunSalvage(const SalvageOptions& options) {
            << " bytes: settings, sound, music and skin pictures -> manifest.json\n";
     manifest.AddHeader(HeaderContent(bytes, *findings.header));
   }
-  Progress progress("salvage: page blocks", static_cast<int>(findings.pages.size()));
+  Progress progress("salvaging " + options.album, "page blocks", static_cast<int>(findings.pages.size()));
   for (size_t i = 0; i < findings.pages.size(); ++i) {
     const album::SalvagedPage& page = findings.pages[i];
     const std::string where = "page block at offset " + std::to_string(page.block.offset);
@@ -99,6 +99,7 @@ int RunSalvage(const SalvageOptions& options) {
     manifest.AddPage(static_cast<int>(i), source, page.record, StoredRecords(page), where);
     progress.Step(static_cast<int>(i + 1));
   }
+  progress.Finish();
   int files = anyBlock ? manifest.Finish() : 0;
   for (const album::SalvagedMedia& media : findings.media) {
     const std::string name = "found-" + std::to_string(media.bytes.offset) + (media.complete ? "" : "-cut") +

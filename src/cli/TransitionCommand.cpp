@@ -1,5 +1,5 @@
-// `ebk transition`: frames of a transition between two JPEG pictures, as PNG files, drawn by the
-// same control the viewer uses.
+// `ebk transition`: frames of a transition between two pictures (any kind `ebk pack` takes), as
+// PNG files or an animated GIF, drawn by the same control the viewer uses.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/OutputFolder.h"
 #include "cli/RunCommand.h"
 #include "cli/SizeArgument.h"
+#include "cli/StyleArgument.h"
 #include "gfx/Blit.h"
 #include "gfx/Gif.h"
-#include "gfx/Jpeg.h"
+#include "gfx/PictureFile.h"
 #include "gfx/Png.h"
 #include "transitions/ImageShow.h"
 #include "transitions/Random.h"
@@ -39,37 +41,6 @@ struct TransitionOptions {
   std::string framesDir;
   std::string gif;
 };
-
-bool ParseInt(std::string_view text, int& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
-}
-
-// A style number, or a name as the table spells it (letter case ignored).
-int ParseStyle(const std::string& text) {
-  int style = 0;
-  if (ParseInt(text, style)) {
-    if (style < 1 || style > transitions::kStyleCount)
-      throw CLI::ValidationError("--style",
-                                 "style numbers run from 1 to " + std::to_string(transitions::kStyleCount));
-    return style;
-  }
-  const std::optional<int> byName = transitions::StyleByName(text);
-  if (!byName || *byName == 0)
-    throw CLI::ValidationError("--style", "no transition style is named \"" + text + "\"");
-  return *byName;
-}
-
-gfx::Bitmap ReadJpegFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  try {
-    return gfx::DecodeJpeg(bytes);
-  } catch (const std::exception& e) {
-    throw std::runtime_error(path + ": " + e.what());
-  }
-}
 
 gfx::Bitmap Scaled(const gfx::Bitmap& picture, int width, int height) {
   if (picture.Width() == width && picture.Height() == height) return picture;
@@ -103,20 +74,16 @@ void WriteGif(transitions::TImageShow& show, const std::string& path) {
     show.SetProgress(progress);
     animation.AddFrame(show.DisplayBitmap(), progress == 100 ? kHoldCentiseconds : frameCentiseconds);
   }
-  const std::vector<uint8_t> bytes = animation.Encode();
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw std::runtime_error("cannot write " + path);
+  WriteWholeFile(path, animation.Encode());
 }
 
 void RunTransition(const TransitionOptions& options) {
-  const int style = ParseStyle(options.style);
+  const int style = ParseStyleArgument(options.style);
   const std::optional<SizeArgument> requested =
       options.size.empty() ? std::nullopt
                            : std::optional<SizeArgument>(ParseSizeArgument(options.size, "--size"));
-  gfx::Bitmap from = ReadJpegFile(options.from);
-  gfx::Bitmap to = ReadJpegFile(options.to);
+  gfx::Bitmap from = gfx::ReadPictureFile(options.from);
+  gfx::Bitmap to = gfx::ReadPictureFile(options.to);
   if (transitions::StyleProcedure(style) == nullptr)
     throw std::runtime_error("style " + std::to_string(style) + " \"" +
                              std::string(transitions::StyleName(style)) + "\" has no effect procedure yet");
@@ -134,17 +101,17 @@ void RunTransition(const TransitionOptions& options) {
 
   if (options.progress) {
     show.SetProgress(*options.progress);
-    gfx::WritePng(options.output, show.DisplayBitmap());
+    WriteWholeFile(options.output, gfx::EncodePng(show.DisplayBitmap()));
     return;
   }
   if (!options.gif.empty()) return WriteGif(show, options.gif);
-  std::filesystem::create_directories(options.framesDir);
+  const OutputFolder frames(options.framesDir);
   for (int progress = transitions::TImageShow::kDefaultStep; progress <= 100;
        progress += transitions::TImageShow::kDefaultStep) {
     show.SetProgress(progress);
     char name[32];
     std::snprintf(name, sizeof name, "frame_%03d.png", progress);
-    gfx::WritePng(std::filesystem::path(options.framesDir) / name, show.DisplayBitmap());
+    frames.Write(name, gfx::EncodePng(show.DisplayBitmap()));
   }
 }
 
@@ -152,12 +119,13 @@ void AddTransitionCommand(CLI::App& app) {
   static TransitionOptions options;
   CLI::App* command = app.add_subcommand(
       "transition",
-      "Draw frames of a transition from one JPEG picture to another as PNG files.\n"
+      "Draw frames of a transition from one picture (JPEG, PNG, GIF, BMP or PPM) to another as PNG "
+      "files or an animated GIF.\n"
       "Without --size the second picture is scaled (nearest neighbour) to the size of the first.");
   command->add_option("--style", options.style, "style number (1-171) or name, as `ebk styles` lists them")
       ->required();
-  command->add_option("--from", options.from, "the old picture (JPEG)")->required()->check(CLI::ExistingFile);
-  command->add_option("--to", options.to, "the new picture (JPEG)")->required()->check(CLI::ExistingFile);
+  command->add_option("--from", options.from, "the old picture")->required()->check(CLI::ExistingFile);
+  command->add_option("--to", options.to, "the new picture")->required()->check(CLI::ExistingFile);
   command->add_option("--size", options.size, "scale both pictures to WxH first (nearest neighbour)");
   command->add_option("--seed", options.seed, "seed of the pseudo-random generator, set before every frame");
   auto* progress =

@@ -5,7 +5,9 @@
 
 namespace gfx {
 
-Bitmap::Bitmap(int width, int height, Pixel fill) { Resize(width, height, fill); }
+Bitmap::Bitmap(int width, int height, Pixel fill) {
+  Resize(width, height, fill);
+}
 
 void Bitmap::Resize(int width, int height, Pixel fill) {
   if (width < 0 || height < 0) throw std::invalid_argument("Bitmap size must not be negative");
@@ -15,6 +17,8 @@ void Bitmap::Resize(int width, int height, Pixel fill) {
   pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
 }
 
-void Bitmap::Fill(Pixel fill) { std::fill(pixels_.begin(), pixels_.end(), fill); }
+void Bitmap::Fill(Pixel fill) {
+  std::fill(pixels_.begin(), pixels_.end(), fill);
+}
 
 }  // namespace gfx

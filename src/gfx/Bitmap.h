@@ -15,9 +15,15 @@ using Pixel = uint32_t;
 constexpr Pixel MakePixel(uint8_t red, uint8_t green, uint8_t blue) {
   return 0xFF000000u | (static_cast<Pixel>(red) << 16) | (static_cast<Pixel>(green) << 8) | blue;
 }
-constexpr uint8_t BlueOf(Pixel p) { return static_cast<uint8_t>(p); }
-constexpr uint8_t GreenOf(Pixel p) { return static_cast<uint8_t>(p >> 8); }
-constexpr uint8_t RedOf(Pixel p) { return static_cast<uint8_t>(p >> 16); }
+constexpr uint8_t BlueOf(Pixel p) {
+  return static_cast<uint8_t>(p);
+}
+constexpr uint8_t GreenOf(Pixel p) {
+  return static_cast<uint8_t>(p >> 8);
+}
+constexpr uint8_t RedOf(Pixel p) {
+  return static_cast<uint8_t>(p >> 16);
+}
 
 // A 32-bit bitmap, rows top to bottom, no padding between rows.
 class Bitmap {
@@ -32,7 +38,9 @@ class Bitmap {
 
   // Callers keep 0 <= y < Height().
   Pixel* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
-  const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+  const Pixel* Row(int y) const {
+    return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+  }
   Pixel* Data() { return pixels_.data(); }
   const Pixel* Data() const { return pixels_.data(); }
   size_t ByteSize() const { return pixels_.size() * sizeof(Pixel); }

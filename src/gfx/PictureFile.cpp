@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -33,15 +34,14 @@ Bitmap LoadWithTurboJpeg(const std::filesystem::path& path) {
   return bitmap;
 }
 
-}  // namespace
-
-Bitmap ReadPictureFile(const std::filesystem::path& path) {
+// The picture of the file; a PNG's alpha is laid over `background`, or dropped without one.
+Bitmap ReadAnyPicture(const std::filesystem::path& path, std::optional<Pixel> background) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path.string());
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   try {
     if (StartsWith(bytes, "\xFF\xD8\xFF")) return DecodeJpeg(bytes);
-    if (StartsWith(bytes, "\x89PNG")) return DecodePng(bytes);
+    if (StartsWith(bytes, "\x89PNG")) return background ? DecodePngOn(bytes, *background) : DecodePng(bytes);
     if (StartsWith(bytes, "GIF8")) return DecodeGif(bytes);
     if (StartsWith(bytes, "BM") || StartsWith(bytes, "P5") || StartsWith(bytes, "P6"))
       return LoadWithTurboJpeg(path);
@@ -49,6 +49,16 @@ Bitmap ReadPictureFile(const std::filesystem::path& path) {
     throw std::runtime_error(path.string() + ": " + e.what());
   }
   throw std::runtime_error(path.string() + ": not a JPEG, PNG, GIF, BMP or PPM picture");
+}
+
+}  // namespace
+
+Bitmap ReadPictureFile(const std::filesystem::path& path) {
+  return ReadAnyPicture(path, std::nullopt);
+}
+
+Bitmap ReadPictureFile(const std::filesystem::path& path, Pixel background) {
+  return ReadAnyPicture(path, background);
 }
 
 }  // namespace gfx

@@ -61,7 +61,10 @@ void WritePng(const std::filesystem::path& path, const Bitmap& bitmap) {
   if (!file) throw PngError("cannot write " + path.string());
 }
 
-Bitmap DecodePng(std::span<const uint8_t> data) {
+namespace {
+
+// The picture's pixels with their alpha in the fourth byte, as stored (not premultiplied).
+Bitmap DecodePngWithAlpha(std::span<const uint8_t> data) {
   png_image image = BlankImage();
   ImageCleanup cleanup{&image};
   if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
@@ -73,7 +76,28 @@ Bitmap DecodePng(std::span<const uint8_t> data) {
   Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
   if (!png_image_finish_read(&image, nullptr, bitmap.Data(), 0, nullptr))
     throw PngError(std::string("PNG: ") + image.message);
+  return bitmap;
+}
+
+uint8_t Over(uint8_t colour, uint8_t below, uint32_t alpha) {
+  return static_cast<uint8_t>((colour * alpha + below * (255 - alpha) + 127) / 255);
+}
+
+}  // namespace
+
+Bitmap DecodePng(std::span<const uint8_t> data) {
+  Bitmap bitmap = DecodePngWithAlpha(data);
   for (Pixel& p : std::span(bitmap.Data(), bitmap.ByteSize() / sizeof(Pixel))) p |= 0xFF000000u;
+  return bitmap;
+}
+
+Bitmap DecodePngOn(std::span<const uint8_t> data, Pixel background) {
+  Bitmap bitmap = DecodePngWithAlpha(data);
+  for (Pixel& p : std::span(bitmap.Data(), bitmap.ByteSize() / sizeof(Pixel))) {
+    const uint32_t alpha = p >> 24;
+    p = MakePixel(Over(RedOf(p), RedOf(background), alpha), Over(GreenOf(p), GreenOf(background), alpha),
+                  Over(BlueOf(p), BlueOf(background), alpha));
+  }
   return bitmap;
 }
 

@@ -25,7 +25,9 @@ struct Rect {
     return Rect{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
                 std::min(bottom, other.bottom)};
   }
-  constexpr Rect Translated(int dx, int dy) const { return Rect{left + dx, top + dy, right + dx, bottom + dy}; }
+  constexpr Rect Translated(int dx, int dy) const {
+    return Rect{left + dx, top + dy, right + dx, bottom + dy};
+  }
 
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

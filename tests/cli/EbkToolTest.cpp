@@ -226,11 +226,20 @@ TEST(EbkCheck, ReportsEachFaultWithWhereItIs) {
 
 TEST(EbkCheck, SeveralAlbumsEachEndWithTheirVerdict) {
   const fs::path damaged = TempPath("several-damaged.ebk");
+  const fs::path missing = TempPath("several-missing.ebk");
   Bytes album = ReadBytes(DemoAlbum());
   DamageJpegAfter(album, RecordOffset(5, 1));
   WriteBytes(damaged, album);
-  const Result result = RunEbk({"check", damaged.string(), DemoAlbum().string()});
-  EXPECT_EQ(result.exitCode, 1) << "one album has a fault";
+  const Result result = RunEbk({"check", damaged.string(), missing.string(), DemoAlbum().string()});
+  EXPECT_EQ(result.exitCode, 1) << "one album has a fault, one is missing";
+  // Every line names the album it is about; the missing one does not stop the others.
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_TRUE(line.rfind(damaged.string() + ": ", 0) == 0 || line.rfind(missing.string() + ": ", 0) == 0 ||
+                line.rfind(DemoAlbum().string() + ": ", 0) == 0)
+        << line;
+  EXPECT_NE(result.out.find(missing.string() + ": not checked: the file does not exist"), std::string::npos)
+      << result.out;
   const size_t damagedVerdict = result.out.find(damaged.string() + ": 1 fault found in 14 pages");
   const size_t soundVerdict = result.out.find(DemoAlbum().string() + ": no faults found in 14 pages");
   EXPECT_NE(damagedVerdict, std::string::npos) << result.out;
@@ -292,8 +301,7 @@ TEST(Ebk, UsageErrorsExitWithTwoAndHelpWithZero) {
       {"info"},
       {"check"},
       {"info", "--no-such-flag", DemoAlbum().string()},
-      {"check", DemoAlbum().string(), "extra"},
-      {"check", TempPath("no-such-album.ebk").string()},
+      {"check", "--no-such-flag", DemoAlbum().string()},
   };
   for (const auto& args : usageErrors) {
     const Result result = RunEbk(args);
@@ -306,6 +314,36 @@ TEST(Ebk, UsageErrorsExitWithTwoAndHelpWithZero) {
     EXPECT_NE(result.out.find("ALBUM"), std::string::npos) << command;
   }
   EXPECT_NE(RunEbk({"info", "--help"}).out.find("--json"), std::string::npos);
+}
+
+TEST(Ebk, VersionHelpAndUnknownCommandsAnswerInTheirOwnWords) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out;  // a part of standard output, or empty
+    std::string err;  // a part of standard error, or empty
+  };
+  const std::vector<Case> cases{
+      {{"--version"}, 0, "ebk ", ""},
+      {{"help"}, 0, "Subcommands:", ""},
+      {{"help", "check"}, 0, "Usage: ebk check", ""},
+      {{"help", "pack"}, 0, "--auto-turn", ""},
+      {{"frobnicate"}, 2, "", "ebk: unknown command \"frobnicate\"; the commands are info, check"},
+      {{"help", "frobnicate"}, 2, "", "unknown command \"frobnicate\""},
+      {{}, 2, "", "ebk: a command is required; the commands are info, check"},
+  };
+  for (const Case& c : cases) {
+    const Result result = RunEbk(c.args);
+    const std::string shown = c.args.empty() ? "(nothing)" : c.args[0] + " " + std::to_string(c.args.size());
+    EXPECT_EQ(result.exitCode, c.exitCode) << shown << "\n" << result.err;
+    EXPECT_NE(result.out.find(c.out), std::string::npos) << shown << "\n" << result.out;
+    EXPECT_NE(result.err.find(c.err), std::string::npos) << shown << "\n" << result.err;
+  }
+  // Usage lines name the program as its users type it, never the path it was started by.
+  for (const char* command : {"info", "check", "styles", "transition", "extract", "pack", "salvage"}) {
+    const Result help = RunEbk({command, "--help"});
+    EXPECT_NE(help.out.find(std::string("Usage: ebk ") + command), std::string::npos) << help.out;
+  }
 }
 
 }  // namespace

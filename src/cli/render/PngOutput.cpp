@@ -1,7 +1,6 @@
 #include "cli/render/PngOutput.h"
 
 #include <QBuffer>
-#include <fstream>
 #include <stdexcept>
 
 namespace cli {
@@ -23,15 +22,7 @@ std::vector<uint8_t> EncodePng(const QImage& image) {
 }
 
 void WritePng(const QImage& image, const std::filesystem::path& path) {
-  const std::vector<uint8_t> bytes = EncodePng(image);
-  PendingFile file(path);
-  {
-    std::ofstream out(file.TempPath(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-  }
-  file.Commit();
+  WriteWholeFile(path, EncodePng(image));
 }
 
 void WritePng(const QImage& image, const OutputFolder& folder, std::string_view name) {

@@ -46,10 +46,12 @@ bookview::BookView ChooseView(const std::string& text, int pageCount) {
 }
 
 // Draws one view; the faults of damaged pages, which are drawn up to their fault, are reported
-// one a line and counted in `faults`.
-QImage RenderOne(const bookview::ViewRenderer& renderer, const bookview::BookView& view, int& faults) {
+// one a line (below the progress line, when there is one) and counted in `faults`.
+QImage RenderOne(const bookview::ViewRenderer& renderer, const bookview::BookView& view, int& faults,
+                 Progress* progress = nullptr) {
   std::vector<std::string> found;
   QImage image = renderer.Render(view.plan, found);
+  if (progress != nullptr && !found.empty()) progress->Clear();
   for (const std::string& fault : found) PrintError("render", view.name + ": " + fault);
   faults += static_cast<int>(found.size());
   if (image.isNull()) throw std::runtime_error("the view " + view.name + " has nothing to draw");
@@ -75,11 +77,12 @@ int RunRender(const RenderOptions& options) {
   }
   const OutputFolder folder(options.allFolder);
   const std::vector<bookview::BookView> views = bookview::AllViews(renderer.PageCount());
-  Progress progress("render: views", static_cast<int>(views.size()));
+  Progress progress("drawing " + options.album, "views", static_cast<int>(views.size()));
   for (size_t i = 0; i < views.size(); ++i) {
-    WritePng(RenderOne(renderer, views[i], faults), folder, views[i].name + ".png");
+    WritePng(RenderOne(renderer, views[i], faults, &progress), folder, views[i].name + ".png");
     progress.Step(static_cast<int>(i + 1));
   }
+  progress.Finish();
   std::cout << options.allFolder << ": " << views.size() << " views\n";
   return faults == 0 ? kExitDone : kExitFailed;
 }
