@@ -11,10 +11,16 @@ constexpr std::string_view kWindowPartNames[] = {
     "N15",        "N18",         "N19",     "N39",      "mnuPre",   "mnuNext",  "N40",        "N41",
     "mnuAuto",    "N1",          "mnuWave", "N38"};
 
+constexpr std::string_view kSlideShowPartNames[] = {"frmPreview", "imgGround", "Timer1", "PopupMenu1", "N1"};
+
 }  // namespace
 
 std::span<const std::string_view> WindowPartNames() {
   return kWindowPartNames;
+}
+
+std::span<const std::string_view> SlideShowPartNames() {
+  return kSlideShowPartNames;
 }
 
 }  // namespace book

@@ -9,4 +9,7 @@ namespace book {
 // a record that names itself so fails to load, in the window and wherever a view is drawn.
 std::span<const std::string_view> WindowPartNames();
 
+// The same for the slide-show window's parts, wherever a slide-show page is built.
+std::span<const std::string_view> SlideShowPartNames();
+
 }  // namespace book

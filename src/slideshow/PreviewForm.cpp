@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "album/Limits.h"
+#include "book/WindowParts.h"
 #include "bookview/PictureAtDrawnSize.h"
 #include "pageobjects/PageFlash.h"
 #include "pageobjects/PageImage.h"
@@ -38,9 +39,6 @@ constexpr int64_t kMaxIntervalMs = INT32_MAX;
 constexpr int kEscape = 27;
 // How long the pointer stays without movement before it hides.
 constexpr int kPointerIdleMs = 2000;
-
-// The names of the window's own parts: an object of an album may not take one of them.
-constexpr std::string_view kComponentNames[] = {"frmPreview", "imgGround", "Timer1", "PopupMenu1", "N1"};
 
 QFont WindowFont() {
   QFont font(QStringLiteral("宋体"));
@@ -317,7 +315,7 @@ std::vector<pageobjects::PageObject*> TfrmPreview::SlideObjects() const {
 
 void TfrmPreview::ForgetTakenNames() {
   takenNames_.clear();
-  for (std::string_view name : kComponentNames) takenNames_.emplace(name);
+  for (std::string_view name : book::SlideShowPartNames()) takenNames_.emplace(name);
 }
 
 // Objects follow no links in the show: a click on one does nothing; a double-click ends the show.
