@@ -15,6 +15,10 @@ int Check(int code, const std::string& what) {
   return code;
 }
 
+void QuietFfmpegNotes() {
+  av_log_set_level(AV_LOG_ERROR);
+}
+
 FramePtr NewFrame() {
   FramePtr frame(av_frame_alloc());
   if (!frame) throw std::bad_alloc();

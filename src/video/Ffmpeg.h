@@ -63,7 +63,10 @@ std::string FfmpegErrorText(int code);
 // Returns `code` when it is not an error; otherwise throws std::runtime_error "<what>: <text>".
 int Check(int code, const std::string& what);
 
-// A new frame, packet or object, or std::bad_alloc.
+// FFmpeg's libraries write only their errors to standard error, not their notes and statistics.
+void QuietFfmpegNotes();
+
+// A new frame or packet, or std::bad_alloc.
 FramePtr NewFrame();
 PacketPtr NewPacket();
 
