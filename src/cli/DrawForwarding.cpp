@@ -1,5 +1,5 @@
-// `ebk render`, `ebk thumbnail` and `ebk export` as ebk knows them: every argument after the command's name goes
-// unread to the drawing program, which replaces this process (its own --help describes them).
+// `ebk render`, `ebk thumbnail` and `ebk export` as ebk knows them: every argument after the command's name
+// goes unread to the drawing program, which replaces this process (its own --help describes them).
 #include <unistd.h>
 
 #include <cstdio>

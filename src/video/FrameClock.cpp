@@ -15,7 +15,7 @@ void FrameClock::Advance(int64_t milliseconds) {
   if (due <= 0) return;
   // Counted before they are handed on: a stop raised from inside leaves the count right.
   frames_ += due;
-  emit_(due);
+  takeFrames_(due);
 }
 
 int64_t FrameClock::FramesIn(int64_t milliseconds, int fps) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "transitions/Clock.h"
 
@@ -13,8 +14,9 @@ namespace video {
 // exactly its planned time in the video, however long composing it takes.
 class FrameClock final : public transitions::Clock {
  public:
-  // `emit(count)` takes `count` frames of the screen as it stands.
-  FrameClock(int fps, std::function<void(int64_t count)> emit) : fps_(fps), emit_(std::move(emit)) {}
+  // `takeFrames(count)` takes `count` frames of the screen as it stands.
+  FrameClock(int fps, std::function<void(int64_t count)> takeFrames)
+      : fps_(fps), takeFrames_(std::move(takeFrames)) {}
 
   uint32_t Tick() override { return static_cast<uint32_t>(milliseconds_); }
   void WaitUntil(uint32_t deadline, const std::function<bool()>& interrupted) override;
@@ -29,7 +31,7 @@ class FrameClock final : public transitions::Clock {
 
  private:
   int fps_;
-  std::function<void(int64_t count)> emit_;
+  std::function<void(int64_t count)> takeFrames_;
   int64_t milliseconds_ = 0;
   int64_t frames_ = 0;
 };

@@ -43,8 +43,8 @@ int64_t Side(int length) {
 }
 
 // Reads a record into its model, raising the record's fault.
-void ReadModel(const album::AlbumSource& source, const album::ObjectRecord& record, album::PageObjectModel& model,
-               album::NameSet& takenNames, const std::string& context) {
+void ReadModel(const album::AlbumSource& source, const album::ObjectRecord& record,
+               album::PageObjectModel& model, album::NameSet& takenNames, const std::string& context) {
   const std::vector<uint8_t> bytes = album::ReadObjectRecord(source, record);
   album::ReadObjectStream(bytes, model, takenNames, context);
   if (!model.Name.empty()) takenNames.insert(model.Name);
@@ -130,11 +130,13 @@ void SlideShowScreen::MakeObject(const album::ObjectRecord& record, bool lone, b
       QRect rect(placed.left, placed.top, std::max(placed.Width(), 0), std::max(placed.Height(), 0));
       if (model.AutoSize) rect.setSize(bookview::LabelAutoSize(model, rect.width()));
       // What the screen shows of it is drawn, and counted.
-      const QRect shown = rect.intersected(QRect(0, 0, width_, height_))
-                              .intersected(QRect(rect.topLeft(), QSize(album::kMaxLabelSide, album::kMaxLabelSide)));
+      const QRect shown =
+          rect.intersected(QRect(0, 0, width_, height_))
+              .intersected(QRect(rect.topLeft(), QSize(album::kMaxLabelSide, album::kMaxLabelSide)));
       budget_.Charge(static_cast<int64_t>(std::max(shown.width(), 0)) * std::max(shown.height(), 0), context);
       bookview::DecodeLabelPictures(model);
-      if (model.Visible) Settle([&](QImage& settled) {
+      if (model.Visible)
+        Settle([&](QImage& settled) {
           QPainter painter(&settled);
           painter.translate(rect.topLeft());
           painter.setClipRect(QRect(QPoint(0, 0), rect.size()));
@@ -149,7 +151,8 @@ void SlideShowScreen::MakeObject(const album::ObjectRecord& record, bool lone, b
           book::ScaleSlidePlacement(model.Left, model.Top, model.Width, model.Height, false, scale_);
       const QRect rect(placed.left, placed.top, std::max(placed.Width(), 0), std::max(placed.Height(), 0));
       // A video plays no movies: the movie shows its stand-in.
-      if (model.Visible) Settle([&](QImage& settled) {
+      if (model.Visible)
+        Settle([&](QImage& settled) {
           QPainter painter(&settled);
           painter.translate(rect.topLeft());
           painter.setClipRect(QRect(QPoint(0, 0), rect.size()));

@@ -8,8 +8,8 @@
 
 #include "album/AlbumSettings.h"
 #include "album/AlbumSource.h"
-#include "album/BlockIndex.h"
 #include "album/AsciiCase.h"
+#include "album/BlockIndex.h"
 #include "album/PageBlock.h"
 #include "book/ObjectBudget.h"
 #include "book/SlidePlacement.h"

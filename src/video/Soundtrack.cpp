@@ -11,7 +11,8 @@ constexpr int kReadBufferSize = 32 * 1024;
 
 // Samples of channel `channel` as floats, for the two layouts the encoders take.
 float& SampleOf(AVFrame& frame, int channel, int index) {
-  if (frame.format == AV_SAMPLE_FMT_FLTP) return reinterpret_cast<float*>(frame.extended_data[channel])[index];
+  if (frame.format == AV_SAMPLE_FMT_FLTP)
+    return reinterpret_cast<float*>(frame.extended_data[channel])[index];
   return reinterpret_cast<float*>(frame.data[0])[index * frame.ch_layout.nb_channels + channel];
 }
 
@@ -89,10 +90,12 @@ struct Soundtrack::Decoder {
     input_.reset(input);
     Check(avformat_find_stream_info(input_.get(), nullptr), "reading the sound");
     const AVCodec* decoder = nullptr;
-    stream_ = Check(av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0), "finding the sound");
+    stream_ = Check(av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0),
+                    "finding the sound");
     codec_.reset(avcodec_alloc_context3(decoder));
     if (!codec_) throw std::bad_alloc();
-    Check(avcodec_parameters_to_context(codec_.get(), input_->streams[stream_]->codecpar), "reading the sound");
+    Check(avcodec_parameters_to_context(codec_.get(), input_->streams[stream_]->codecpar),
+          "reading the sound");
     Check(avcodec_open2(codec_.get(), decoder, nullptr), "opening the sound's decoder");
     if (!resample_) {
       SwrContext* resample = nullptr;
@@ -144,8 +147,8 @@ struct Soundtrack::Decoder {
       }
     } release{out};
     const int converted =
-        Check(swr_convert(resample_.get(), out, outCount, in != nullptr ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
-                          inCount),
+        Check(swr_convert(resample_.get(), out, outCount,
+                          in != nullptr ? const_cast<const uint8_t**>(in->extended_data) : nullptr, inCount),
               "converting the sound");
     if (converted > 0)
       Check(av_audio_fifo_write(fifo, reinterpret_cast<void**>(out), converted), "converting the sound");
@@ -241,7 +244,8 @@ void Soundtrack::MixSounds(AVFrame& frame, int64_t first) const {
     const int64_t to = std::min(end, cue.at + length);
     for (int64_t s = from; s < to; ++s)
       for (int c = 0; c < layout_.nb_channels; ++c)
-        SampleOf(frame, c, static_cast<int>(s - first)) += cue.channels[static_cast<size_t>(c)][static_cast<size_t>(s - cue.at)];
+        SampleOf(frame, c, static_cast<int>(s - first)) +=
+            cue.channels[static_cast<size_t>(c)][static_cast<size_t>(s - cue.at)];
   }
 }
 

@@ -52,8 +52,8 @@ VideoWriter::VideoWriter(const std::filesystem::path& file, const EncodeSettings
                          const SoundInput& sound)
     : settings_(settings) {
   if (settings_.width % 2 != 0 || settings_.height % 2 != 0 || settings_.width <= 0 || settings_.height <= 0)
-    throw std::runtime_error("the encoders take even sizes only, not " + std::to_string(settings_.width) + " x " +
-                             std::to_string(settings_.height));
+    throw std::runtime_error("the encoders take even sizes only, not " + std::to_string(settings_.width) +
+                             " x " + std::to_string(settings_.height));
   output_ = std::make_unique<Output>(file, settings_.container);
   AVFormatContext* context = output_->context;
   const bool mp4 = settings_.container == Container::Mp4;
@@ -94,8 +94,8 @@ VideoWriter::VideoWriter(const std::filesystem::path& file, const EncodeSettings
                              std::to_string(settings_.fps) + " frames/s, CRF " + std::to_string(crf) +
                              ", preset \"" + preset + "\": " + FfmpegErrorText(opened));
   if (av_dict_count(options) > 0)
-    throw std::runtime_error("the " + std::string(videoEncoder->name) + " encoder does not know the preset \"" +
-                             preset + "\"");
+    throw std::runtime_error("the " + std::string(videoEncoder->name) +
+                             " encoder does not know the preset \"" + preset + "\"");
   videoStream_ = avformat_new_stream(context, nullptr);
   if (videoStream_ == nullptr) throw std::bad_alloc();
   Check(avcodec_parameters_from_context(videoStream_->codecpar, &video), "the video stream");
@@ -143,7 +143,8 @@ void VideoWriter::AddSound(const SoundInput& sound) {
   try {
     soundtrack_ = std::make_unique<Soundtrack>(sound.music, format, kSampleRate, stereo);
   } catch (const std::exception& e) {
-    soundWarning_ = std::string("the album's music cannot be played (") + e.what() + "): the video has no music";
+    soundWarning_ =
+        std::string("the album's music cannot be played (") + e.what() + "): the video has no music";
     if (sound.cueFrames.empty()) return;
     soundtrack_ = std::make_unique<Soundtrack>(std::span<const uint8_t>(), format, kSampleRate, stereo);
   }

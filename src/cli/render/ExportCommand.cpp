@@ -78,8 +78,9 @@ class StopRequest {
 video::Container ContainerFor(const fs::path& output) {
   const std::optional<video::Container> container = video::ContainerOf(output);
   if (!container)
-    throw CLI::ValidationError("-o", "a video file ends in .mp4 (H.264 and AAC) or .webm (VP9 and Opus), not \"" +
-                                         output.filename().string() + "\"");
+    throw CLI::ValidationError("-o",
+                               "a video file ends in .mp4 (H.264 and AAC) or .webm (VP9 and Opus), not \"" +
+                                   output.filename().string() + "\"");
   return *container;
 }
 
@@ -92,7 +93,8 @@ void CheckWritableFolder(const fs::path& output) {
   if (access(folder.c_str(), W_OK) != 0)
     throw std::runtime_error("cannot write " + output.string() + ": the folder " + folder.string() +
                              " is not writable");
-  if (fs::is_directory(output, error)) throw std::runtime_error("cannot write " + output.string() + ": it is a folder");
+  if (fs::is_directory(output, error))
+    throw std::runtime_error("cannot write " + output.string() + ": it is a folder");
 }
 
 std::string Duration(int64_t frames, int fps) {
@@ -111,8 +113,8 @@ int RunExport(const ExportOptions& options) {
   encode.height = video::EvenSide(size.height);
   if (encode.width != size.width || encode.height != size.height)
     PrintError("export", "note: " + std::to_string(size.width) + " x " + std::to_string(size.height) +
-                             " becomes " + std::to_string(encode.width) + " x " + std::to_string(encode.height) +
-                             ": the encoders take even sizes only");
+                             " becomes " + std::to_string(encode.width) + " x " +
+                             std::to_string(encode.height) + ": the encoders take even sizes only");
   encode.fps = options.fps;
   encode.crf = options.crf;
   encode.preset = options.preset;
@@ -145,9 +147,9 @@ int RunExport(const ExportOptions& options) {
     const bool mp4 = encode.container == video::Container::Mp4;
     std::cout << options.output << ": " << encode.width << " x " << encode.height << ", " << encode.fps
               << " frames/s, " << result.frames << " frames (" << Duration(result.frames, encode.fps) << "), "
-              << result.pages << " pages held " << result.intervalSeconds << " s, "
-              << (mp4 ? "H.264" : "VP9") << (result.sound ? (mp4 ? " + AAC" : " + Opus") : ", no sound")
-              << ", seed " << request.seed << "\n";
+              << result.pages << " pages held " << result.intervalSeconds << " s, " << (mp4 ? "H.264" : "VP9")
+              << (result.sound ? (mp4 ? " + AAC" : " + Opus") : ", no sound") << ", seed " << request.seed
+              << "\n";
   }
   return result.faults.empty() ? kExitDone : kExitFailed;
 }
@@ -159,21 +161,27 @@ void AddExportCommand(CLI::App& app) {
   command->add_option("ALBUM", options.album, "album file (.ebk, or a program with an album appended)")
       ->required()
       ->check(CLI::ExistingFile);
-  command->add_option("-o,--output", options.output, "the video to write: .mp4 (H.264, AAC) or .webm (VP9, Opus)")
+  command
+      ->add_option("-o,--output", options.output,
+                   "the video to write: .mp4 (H.264, AAC) or .webm (VP9, Opus)")
       ->required();
   command->add_option("--size", options.size, "the video's size, WxH (odd sides are rounded up to even)")
       ->capture_default_str();
   command->add_option("--fps", options.fps, "frames per second")
       ->check(CLI::Range(1, kLargestFps))
       ->capture_default_str();
-  command->add_option("--crf", options.crf, "constant quality, lower is better (default 23 for .mp4, 32 for .webm)")
+  command
+      ->add_option("--crf", options.crf,
+                   "constant quality, lower is better (default 23 for .mp4, 32 for .webm)")
       ->check(CLI::Range(0, 63));
-  command->add_option("--preset", options.preset,
-                      "the encoder's speed: x264's presets for .mp4 (default veryfast), libvpx's deadline for "
-                      ".webm (default realtime)");
-  command->add_option("--seed", options.seed,
-                      "where the random transition styles start; the same seed makes the same video (default: "
-                      "random, printed)");
+  command->add_option(
+      "--preset", options.preset,
+      "the encoder's speed: x264's presets for .mp4 (default veryfast), libvpx's deadline for "
+      ".webm (default realtime)");
+  command->add_option(
+      "--seed", options.seed,
+      "where the random transition styles start; the same seed makes the same video (default: "
+      "random, printed)");
   command->add_option("--interval", options.interval, "seconds each page is held (default: the album's)")
       ->check(CLI::Range(1, album::kMaxVideoIntervalSeconds));
   command->add_flag("-q,--quiet", options.quiet, "print nothing but errors");
