@@ -5,7 +5,8 @@
 #   gfx <- album <- book;  gfx <- transitions;  gfx <- swf (the players edit movies with it)
 #   bookview (QtGui only) <- players (the only place for SDL) <- pageobjects
 #     <- slideshow, photoview (never the main window) <- viewer
-#   cli: the libraries and bookview (render, in ebk-draw); never the windows. ebk itself
+#   bookview <- video (the export draws as the windows do, without them)
+#   cli: the libraries, bookview and video (render and export, in ebk-draw); never the windows. ebk itself
 #   (everything in cli/ but render/) loads no Qt.
 #
 # Usage: check-layers.sh SRC_DIR [QTWIDGETS_INCLUDE_DIR]. With the QtWidgets header folder, a
@@ -23,15 +24,16 @@ declare -A allowed=(
   [book]="gfx album book"
   [swf]="gfx swf"
   [bookview]="$core bookview"
+  [video]="$core bookview video"
   [players]="$core swf bookview players"
   [pageobjects]="$core swf bookview players pageobjects"
   [slideshow]="$core swf bookview players pageobjects slideshow"
   [photoview]="$core swf bookview players pageobjects photoview"
   [viewer]="$core swf bookview players pageobjects slideshow photoview viewer"
-  [cli]="$core bookview cli"
+  [cli]="$core bookview video cli"
 )
 toolkit_free=" gfx album book transitions swf "
-without_widgets=" bookview cli "
+without_widgets=" bookview video cli "
 
 # One pass of awk over every include line of every source: file, line number, text.
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$src" |

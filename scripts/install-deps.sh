@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libturbojpeg0-dev libpng-dev libgif-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
   qt6-base-dev qt6-webengine-dev libsdl2-mixer-dev
+  libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
   dbus-daemon xvfb xdotool
   fonts-droid-fallback fonts-noto-cjk fonts-arphic-ukai fonts-liberation2
   dpkg-dev file desktop-file-utils shared-mime-info libxml2-utils man-db lintian

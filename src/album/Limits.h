@@ -74,4 +74,8 @@ inline constexpr int kMaxHintCharacters = 1024;
 // loaded) a hostile page thus stays well under 350 MiB.
 inline constexpr int64_t kMaxViewObjectBytes = 128LL * 1024 * 1024;
 
+// The longest a page of a slide show is held in a video made of it: an album's interval can make
+// a show that never moves on, which a video cannot hold.
+inline constexpr int kMaxVideoIntervalSeconds = 3600;
+
 }  // namespace album

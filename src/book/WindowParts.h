@@ -11,4 +11,7 @@ std::span<const std::string_view> WindowPartNames();
 // The same for the slide show's window, whose objects live beside its own parts.
 std::span<const std::string_view> SlideShowPartNames();
 
+// The same for the slide-show window's parts, wherever a slide-show page is built.
+std::span<const std::string_view> SlideShowPartNames();
+
 }  // namespace book

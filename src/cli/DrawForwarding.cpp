@@ -1,5 +1,5 @@
-// `ebk render` and `ebk thumbnail` as ebk knows them: every argument after the command's name goes
-// unread to the drawing program, which replaces this process (its own --help describes them).
+// `ebk render`, `ebk thumbnail` and `ebk export` as ebk knows them: every argument after the command's name
+// goes unread to the drawing program, which replaces this process (its own --help describes them).
 #include <unistd.h>
 
 #include <cstdio>
@@ -56,6 +56,7 @@ void AddHandedOver(CLI::App& app, const std::string& name, const char* descripti
 void AddDrawCommands(CLI::App& app) {
   AddHandedOver(app, "render", kRenderDescription);
   AddHandedOver(app, "thumbnail", kThumbnailDescription);
+  AddHandedOver(app, "export", kExportDescription);
 }
 
 const CommandRegistration drawCommandsRegistration{55, AddDrawCommands};
