@@ -32,6 +32,10 @@ phase "Release build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 
+phase "WebAssembly engine (the web book's transitions, built by clang-19 for wasm32-wasi)"
+cmake --build build --target web_engine
+ls -l build/wasm/ebk-engine.wasm
+
 phase "Release tests"
 ctest --test-dir build --output-on-failure -j "$test_jobs"
 

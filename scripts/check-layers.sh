@@ -6,6 +6,7 @@
 #   bookview (QtGui only) <- players (the only place for SDL) <- pageobjects
 #     <- slideshow, photoview (never the main window) <- viewer
 #   bookview <- video (the export draws as the windows do, without them)
+#   bookview <- webbook (the web export, likewise; its engine/ uses only gfx and transitions)
 #   cli: the libraries, bookview and video (render and export, in ebk-draw); never the windows. ebk itself
 #   (everything in cli/ but render/) loads no Qt.
 #
@@ -30,10 +31,11 @@ declare -A allowed=(
   [slideshow]="$core swf bookview players pageobjects slideshow"
   [photoview]="$core swf bookview players pageobjects photoview"
   [viewer]="$core swf bookview players pageobjects slideshow photoview viewer"
-  [cli]="$core bookview video cli"
+  [webbook]="$core bookview webbook"
+  [cli]="$core bookview video webbook cli"
 )
 toolkit_free=" gfx album book transitions swf "
-without_widgets=" bookview video cli "
+without_widgets=" bookview video webbook cli "
 
 # One pass of awk over every include line of every source: file, line number, text.
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$src" |

@@ -11,6 +11,8 @@ packages=(
   dbus-daemon xvfb xdotool
   fonts-droid-fallback fonts-noto-cjk fonts-arphic-ukai fonts-liberation2
   dpkg-dev file desktop-file-utils shared-mime-info libxml2-utils man-db lintian
+  clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc
+  chromium
 )
 
 sudo_cmd=()
@@ -54,4 +56,28 @@ if [ "$(cat "$ruffle_dir/VERSION" 2>/dev/null)" != "$ruffle_version" ]; then
   # not the source maps.
   cp "$work"/package/*.js "$work"/package/*.wasm "$work"/package/LICENSE_* "$work"/package/package.json "$ruffle_dir"/
   echo "$ruffle_version" >"$ruffle_dir/VERSION"
+fi
+
+# The browser tests of the web book drive Debian's chromium through npm's playwright-core, pinned
+# to one version and checked against the digest recorded here; it downloads no browser. Its files
+# go to external/playwright-core (not in git).
+playwright_version=1.66.0
+playwright_integrity=sha512-VjAtmvoI0E5oNYeas7l4sVNybr2Q0fW67YLQGdXQgYvG4YV2DivtSDRaKnVuJuRYhqE6lBs/Mbq7B0FELupSjA==
+playwright_dir="$(cd "$(dirname "$0")/.." && pwd)/external/playwright-core"
+if [ "$(cat "$playwright_dir/VERSION" 2>/dev/null)" != "$playwright_version" ]; then
+  echo "Fetching playwright-core $playwright_version"
+  pw_work=$(mktemp -d)
+  (cd "$pw_work" && npm pack --silent --json "playwright-core@$playwright_version" >pack.json)
+  got=$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1]))[0].integrity)' "$pw_work/pack.json")
+  if [ "$got" != "$playwright_integrity" ]; then
+    rm -rf "$pw_work"
+    echo "install-deps: the playwright-core package does not match its recorded digest" >&2
+    exit 1
+  fi
+  tar -xzf "$pw_work"/*.tgz -C "$pw_work"
+  rm -rf "$playwright_dir"
+  mkdir -p "$(dirname "$playwright_dir")"
+  mv "$pw_work/package" "$playwright_dir"
+  rm -rf "$pw_work"
+  echo "$playwright_version" >"$playwright_dir/VERSION"
 fi

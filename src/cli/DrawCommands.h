@@ -12,7 +12,8 @@ inline constexpr char kDrawProgramName[] = "ebk-draw";
 inline constexpr char kRenderDescription[] =
     "Draw views of an album as the viewer shows them on a screen of a given size, as PNG pictures";
 inline constexpr char kExportDescription[] =
-    "Make a video of an album's slide show (.mp4 or .webm), as the viewer runs it";
+    "Make a video of an album's slide show (.mp4 or .webm), as the viewer runs it, or a web page of its "
+    "book";
 inline constexpr char kThumbnailDescription[] =
     "Draw the front cover view of an album as a small PNG picture, for file managers";
 

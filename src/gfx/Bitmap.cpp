@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "gfx/Fault.h"
+
 namespace gfx {
 
 Bitmap::Bitmap(int width, int height, Pixel fill) {
@@ -10,7 +12,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill) {
 }
 
 void Bitmap::Resize(int width, int height, Pixel fill) {
-  if (width < 0 || height < 0) throw std::invalid_argument("Bitmap size must not be negative");
+  if (width < 0 || height < 0) Raise<std::invalid_argument>("Bitmap size must not be negative");
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;

@@ -77,14 +77,14 @@ inline constexpr YMeasure H = YMeasure::Length();
 inline constexpr YMeasure PY = YMeasure::Progress();
 
 // "div 2" of W, PX, W - PX (or of H, PY, H - PY). Anything else has no exact half in this
-// notation; asking for it stops the compilation of the table.
+// notation; asking for it stops the compilation of the table (reaching the end is no constant).
 template <Axis kAxis>
-constexpr Measure<kAxis> Half(Measure<kAxis> m) {
+consteval Measure<kAxis> Half(Measure<kAxis> m) {
   using M = Measure<kAxis>;
   if (m == M::Length()) return M::HalfLength();
   if (m == M::Progress()) return M::HalfProgress();
   if (m == M::Length() - M::Progress()) return M::HalfRest();
-  throw std::logic_error("no half of this measure");
+  __builtin_unreachable();  // no half of this measure
 }
 }  // namespace terms
 

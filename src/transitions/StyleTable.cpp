@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/Fault.h"
 #include "transitions/Families.h"
 
 namespace transitions {
@@ -239,10 +240,10 @@ ProcTable GatherProcedures() {
   for (Family family : AllFamilies()) {
     for (const StyleProc& entry : family()) {
       if (entry.style < 1 || entry.style > kStyleCount || entry.proc == nullptr) {
-        throw std::logic_error("effect family lists an invalid style " + std::to_string(entry.style));
+        gfx::Raise<std::logic_error>("effect family lists an invalid style " + std::to_string(entry.style));
       }
       if (table[entry.style] != nullptr) {
-        throw std::logic_error("two effect families draw style " + std::to_string(entry.style));
+        gfx::Raise<std::logic_error>("two effect families draw style " + std::to_string(entry.style));
       }
       table[entry.style] = entry.proc;
     }

@@ -1,5 +1,6 @@
 // `ebk export --video ALBUM -o FILE.mp4|.webm`: the album's slide show (or, with --book, its book)
 // as a video file, composed without a window and encoded through FFmpeg's libraries.
+// `ebk export --web ALBUM -o DIR`: the album as a web page (see WebExport.h).
 #include <unistd.h>
 
 #include <atomic>
@@ -19,6 +20,7 @@
 #include "cli/RunCommand.h"
 #include "cli/SizeArgument.h"
 #include "cli/render/HeadlessGui.h"
+#include "cli/render/WebExport.h"
 #include "video/Ffmpeg.h"
 #include "video/SlideShowVideo.h"
 
@@ -32,6 +34,8 @@ constexpr int kLargestFps = 120;
 
 struct ExportOptions {
   bool video = false;
+  bool web = false;
+  std::string screen = "1366x768";
   std::string album;
   std::string output;
   std::string size = "1920x1080";
@@ -104,7 +108,9 @@ std::string Duration(int64_t frames, int fps) {
 }
 
 int RunExport(const ExportOptions& options) {
-  if (!options.video) throw CLI::ValidationError("--video", "say what to export: --video");
+  if (options.video == options.web)
+    throw CLI::ValidationError("--video", "say what to export: --video or --web");
+  if (options.web) return RunWebExport(options.album, options.output, options.screen, options.quiet);
   const fs::path output = options.output;
   video::EncodeSettings encode;
   encode.container = ContainerFor(output);
@@ -158,12 +164,13 @@ void AddExportCommand(CLI::App& app) {
   static ExportOptions options;
   CLI::App* command = app.add_subcommand("export", kExportDescription);
   command->add_flag("--video", options.video, "export the slide show as a video file");
+  command->add_flag("--web", options.web, "export the book as a web page: a folder with index.html");
   command->add_option("ALBUM", options.album, "album file (.ebk, or a program with an album appended)")
       ->required()
       ->check(CLI::ExistingFile);
   command
       ->add_option("-o,--output", options.output,
-                   "the video to write: .mp4 (H.264, AAC) or .webm (VP9, Opus)")
+                   "the video to write: .mp4 (H.264, AAC) or .webm (VP9, Opus); with --web, the folder")
       ->required();
   command->add_option("--size", options.size, "the video's size, WxH (odd sides are rounded up to even)")
       ->capture_default_str();
@@ -184,6 +191,8 @@ void AddExportCommand(CLI::App& app) {
       "random, printed)");
   command->add_option("--interval", options.interval, "seconds each page is held (default: the album's)")
       ->check(CLI::Range(1, album::kMaxVideoIntervalSeconds));
+  command->add_option("--screen", options.screen, "with --web: the screen the views are drawn for, WxH")
+      ->capture_default_str();
   command->add_flag("-q,--quiet", options.quiet, "print nothing but errors");
   command->callback([] { RunCommand("export", options.album, [] { return RunExport(options); }); });
 }

@@ -1,0 +1,138 @@
+// The web book's shell: it shows the views the exporter drew, turns pages on the reader's keys,
+// and has the transition engine (WebAssembly, the same C++ as the book window) compose the page
+// turn's reveal on the canvas. Album text reaches the page through textContent only.
+
+const kFrameStep = 4;      // progress per frame, as the book window's picture control steps
+const kFrameDelayMs = 40;  // and its delay between frames
+
+const description = JSON.parse(document.getElementById('book-description').textContent);
+const canvas = document.getElementById('view');
+const context = canvas.getContext('2d');
+canvas.width = description.width;
+canvas.height = description.height;
+
+// --- The engine: its module travels in the page as base64, since browsers refuse to fetch files
+// from file://; the page's policy allows compiling it and nothing else.
+async function startEngine() {
+  const text = document.getElementById('engine').textContent.trim();
+  const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const noSystem = new Proxy({}, { get: () => () => 52 /* ENOSYS: the engine needs no system */ });
+  const { instance } = await WebAssembly.instantiate(bytes, { wasi_snapshot_preview1: noSystem });
+  instance.exports._initialize();
+  return instance.exports;
+}
+
+// --- The views' pixels, decoded by the browser from the pictures the exporter drew.
+function loadPicture(url) {
+  const image = new Image();
+  image.src = url;
+  return image.decode().then(() => image);
+}
+
+function pixelsOf(image) {
+  const scratch = new OffscreenCanvas(description.width, description.height);
+  const scratchContext = scratch.getContext('2d', { willReadFrequently: true });
+  scratchContext.drawImage(image, 0, 0);
+  return scratchContext.getImageData(0, 0, description.width, description.height);
+}
+
+// --- The book's state and the address bar.
+const state = { view: 0, turning: false, pictures: [], engine: null };
+
+function showPlace() {
+  document.getElementById('name').textContent = description.name;
+  document.getElementById('place').textContent = `${state.view + 1} / ${description.views.length}`;
+  document.title = description.name;
+  document.body.dataset.view = String(state.view);
+}
+
+function drawView(index) {
+  context.drawImage(state.pictures[index], 0, 0);
+}
+
+// Runs the turn from the view on show to `target` frame by frame, then shows the target.
+async function turnTo(target) {
+  const last = description.views.length - 1;
+  target = Math.max(0, Math.min(last, target));
+  if (target === state.view || state.turning) return;
+  state.turning = true;
+  document.body.dataset.state = 'turning';
+  try {
+    const [from, to] = await Promise.all([state.view, target].map((i) => state.pictures[i]));
+    await runReveal(from, to, target > state.view ? description.turnStyles.forward : description.turnStyles.back);
+  } finally {
+    state.view = target;
+    drawView(target);
+    showPlace();
+    state.turning = false;
+    document.body.dataset.state = 'idle';
+  }
+}
+
+function runReveal(from, to, style) {
+  const engine = state.engine;
+  const { width, height } = description;
+  if (!engine || engine.ebk_open(width, height) !== 1) return Promise.resolve();
+  const bytes = width * height * 4;
+  // The engine's memory may grow while opening: views on it are taken afterwards.
+  new Uint8Array(engine.memory.buffer, engine.ebk_old_pixels(), bytes).set(pixelsOf(from).data);
+  new Uint8Array(engine.memory.buffer, engine.ebk_new_pixels(), bytes).set(pixelsOf(to).data);
+  engine.ebk_take_pictures();
+  const seed = crypto.getRandomValues(new Uint32Array(1))[0];
+  const frame = new ImageData(width, height);
+  return new Promise((resolve) => {
+    let progress = 0;
+    let drawn = 0;
+    const step = () => {
+      progress = Math.min(100, progress + kFrameStep);
+      if (engine.ebk_draw(style, progress, seed) === 1) {
+        frame.data.set(new Uint8Array(engine.memory.buffer, engine.ebk_frame_pixels(), bytes));
+        context.putImageData(frame, 0, 0);
+        ++drawn;
+      }
+      // What the last turn drew, for anyone checking that the engine ran it.
+      document.body.dataset.turnFrames = String(drawn);
+      if (progress >= 100) resolve();
+      else setTimeout(step, kFrameDelayMs);
+    };
+    step();
+  });
+}
+
+// --- Input: the keys a reader expects.
+const keyTurns = {
+  ArrowRight: () => state.view + 1,
+  ArrowDown: () => state.view + 1,
+  PageDown: () => state.view + 1,
+  ' ': () => state.view + 1,
+  ArrowLeft: () => state.view - 1,
+  ArrowUp: () => state.view - 1,
+  PageUp: () => state.view - 1,
+  Home: () => 0,
+  End: () => description.views.length - 1,
+};
+
+document.addEventListener('keydown', (event) => {
+  const turn = keyTurns[event.key];
+  if (!turn || event.altKey || event.ctrlKey || event.metaKey) return;
+  event.preventDefault();
+  turnTo(turn());
+});
+
+// --- Start: the first view as soon as its picture is decoded; the others and the engine after.
+async function start() {
+  showPlace();
+  const pictures = description.views.map((view) => loadPicture(view.picture));
+  state.pictures = pictures;
+  state.pictures[0] = await pictures[0];
+  drawView(0);
+  document.body.dataset.state = 'idle';
+  state.pictures = await Promise.all(pictures);
+  state.engine = await startEngine().catch((error) => {
+    console.error('the page turn engine did not start:', error);
+    return null;
+  });
+  document.body.dataset.engine = state.engine ? 'ready' : 'missing';
+}
+
+start();

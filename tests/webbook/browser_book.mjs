@@ -1,0 +1,86 @@
+// The exported demo album in a real browser: Debian's chromium, headless, driven by the pinned
+// playwright-core, opening index.html from file:// as a reader double-clicking it would.
+// Usage: node browser_book.mjs EBK DEMO_ALBUM PLAYWRIGHT_CORE_DIR
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const [ebk, demoAlbum, playwrightDir] = process.argv.slice(2);
+const { chromium } = createRequire(import.meta.url)(playwrightDir);
+const kWaitMs = 60000;  // generous: CI runs on a loaded machine
+
+const work = mkdtempSync(join(tmpdir(), 'ebk-web-'));
+let browser;
+try {
+  // The album's name is shown on the page: markup in it must show as the characters it is.
+  const name = '<b>Summer</b> & <img src=x onerror=alert(1)>';
+  const album = join(work, `${name}.ebk`);
+  copyFileSync(demoAlbum, album);
+  const folder = join(work, 'web');
+  execFileSync(ebk, ['export', '--web', album, '-o', folder, '-q'], { stdio: 'inherit' });
+  const cover = join(work, 'cover.png');
+  execFileSync(ebk, ['render', album, '--view', 'cover', '--screen', '1366x768', '-o', cover], { stdio: 'ignore' });
+
+  browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run'],
+  });
+  const page = await browser.newPage({ viewport: { width: 1366, height: 768 } });
+  const problems = [];
+  page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('dialog', (dialog) => { problems.push(`a dialog opened: ${dialog.message()}`); dialog.dismiss(); });
+  // Nothing may be asked of the network; file:// for the page itself.
+  page.on('request', (request) => {
+    if (!/^(file|data):/.test(request.url())) problems.push(`fetched ${request.url()}`);
+  });
+
+  await page.goto(pathToFileURL(join(folder, 'index.html')).href);
+  await page.waitForSelector('body[data-state="idle"][data-engine="ready"]', { timeout: kWaitMs });
+
+  // How many colour bytes (the fourth byte of each pixel left out) of the canvas differ from the
+  // picture at `pictureUrl`; counted in the page.
+  const differingBytes = (pictureUrl) => page.evaluate(async (url) => {
+    const rgbOf = (data) => data.filter((_, i) => i % 4 !== 3);
+    const canvas = document.getElementById('view');
+    const shown = rgbOf(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const scratch = new OffscreenCanvas(canvas.width, canvas.height);
+    scratch.getContext('2d').drawImage(image, 0, 0);
+    const other = rgbOf(scratch.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+    let differing = 0;
+    for (let i = 0; i < shown.length; ++i) differing += shown[i] !== other[i];
+    return differing + Math.abs(shown.length - other.length);
+  }, pictureUrl);
+
+  // The first view on the canvas is the cover as `ebk render` draws it, pixel for pixel.
+  const coverUrl = `data:image/png;base64,${readFileSync(cover).toString('base64')}`;
+  assert.equal(await differingBytes(coverUrl), 0, 'the canvas equals ebk render --view cover');
+
+  // A key turns the page; the engine runs the reveal frame by frame.
+  await page.keyboard.press('ArrowRight');
+  await page.waitForSelector('body[data-view="1"][data-state="idle"]', { timeout: kWaitMs });
+  assert.equal(await page.evaluate(() => document.body.dataset.turnFrames), '25');
+  assert.ok(await differingBytes(coverUrl) > 0, 'the spread is on show, not the cover');
+  await page.keyboard.press('Home');
+  await page.waitForSelector('body[data-view="0"][data-state="idle"]', { timeout: kWaitMs });
+  assert.equal(await differingBytes(coverUrl), 0, 'Home brings the cover back');
+
+  // Album text is text.
+  assert.equal(await page.textContent('#name'), name);
+  assert.equal(await page.title(), name);
+  assert.equal(await page.locator('b, img').count(), 0, 'no element was made from the album name');
+
+  assert.deepEqual(problems, []);
+  console.log('the web book opens from file://, draws the cover as ebk render does, turns with the keys');
+} finally {
+  await browser?.close();
+  rmSync(work, { recursive: true, force: true });
+}
