@@ -1,5 +1,6 @@
-# Writes OUTPUT, a C++ file defining webbook::WebFile(name): the bytes of each file in FILES by
-# its file name.
+# Writes OUTPUT, a C++ file defining webbook::WebFile(name): the bytes of each file in FILES (paths
+# separated by commas) by its file name.
+string(REPLACE "," ";" FILES "${FILES}")
 set(body "#include \"webbook/WebFiles.h\"\n\nnamespace webbook {\n\nnamespace {\n\n")
 set(table "")
 set(index 0)

@@ -6,18 +6,18 @@ import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const [ebk, demoAlbum, playwrightDir] = process.argv.slice(2);
-const { chromium } = createRequire(import.meta.url)(playwrightDir);
+const { chromium } = createRequire(import.meta.url)(resolve(playwrightDir));
 const kWaitMs = 60000;  // generous: CI runs on a loaded machine
 
 const work = mkdtempSync(join(tmpdir(), 'ebk-web-'));
 let browser;
 try {
   // The album's name is shown on the page: markup in it must show as the characters it is.
-  const name = '<b>Summer</b> & <img src=x onerror=alert(1)>';
+  const name = '<b>Summer & <img src=x onerror=alert(1)>';  // a file name has no slash
   const album = join(work, `${name}.ebk`);
   copyFileSync(demoAlbum, album);
   const folder = join(work, 'web');
