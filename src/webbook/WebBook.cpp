@@ -91,8 +91,6 @@ WebBook MakeWebBook(const album::AlbumSource& source, const WebBookRequest& requ
   book.views = static_cast<int>(views.size());
   const nlohmann::json description = {
       {"name", request.name},
-      {"width", request.screen.width},
-      {"height", request.screen.height},
       {"turnStyles", {{"forward", kForwardTurnStyle}, {"back", kBackTurnStyle}}},
       {"views", views},
   };

@@ -22,8 +22,12 @@ try {
   copyFileSync(demoAlbum, album);
   const folder = join(work, 'web');
   execFileSync(ebk, ['export', '--web', album, '-o', folder, '-q'], { stdio: 'inherit' });
-  const cover = join(work, 'cover.png');
-  execFileSync(ebk, ['render', album, '--view', 'cover', '--screen', '1366x768', '-o', cover], { stdio: 'ignore' });
+  // The views as `ebk render` draws them, as data: URLs (the page's policy allows no other).
+  const rendered = (view) => {
+    const png = join(work, `${view}.png`);
+    execFileSync(ebk, ['render', album, '--view', view, '--screen', '1366x768', '-o', png], { stdio: 'ignore' });
+    return `data:image/png;base64,${readFileSync(png).toString('base64')}`;
+  };
 
   browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
@@ -44,7 +48,7 @@ try {
   await page.waitForSelector('body[data-state="idle"][data-engine="ready"]', { timeout: kWaitMs });
 
   // How many colour bytes (the fourth byte of each pixel left out) of the canvas differ from the
-  // picture at `pictureUrl`; counted in the page.
+  // picture at `pictureUrl`, counting every pixel of a size that differs; counted in the page.
   const differingBytes = (pictureUrl) => page.evaluate(async (url) => {
     const rgbOf = (data) => data.filter((_, i) => i % 4 !== 3);
     const canvas = document.getElementById('view');
@@ -55,23 +59,30 @@ try {
     const scratch = new OffscreenCanvas(canvas.width, canvas.height);
     scratch.getContext('2d').drawImage(image, 0, 0);
     const other = rgbOf(scratch.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+    if (image.width !== canvas.width || image.height !== canvas.height) return shown.length;
     let differing = 0;
     for (let i = 0; i < shown.length; ++i) differing += shown[i] !== other[i];
-    return differing + Math.abs(shown.length - other.length);
+    return differing;
   }, pictureUrl);
 
   // The first view on the canvas is the cover as `ebk render` draws it, pixel for pixel.
-  const coverUrl = `data:image/png;base64,${readFileSync(cover).toString('base64')}`;
-  assert.equal(await differingBytes(coverUrl), 0, 'the canvas equals ebk render --view cover');
+  const cover = rendered('cover');
+  assert.equal(await differingBytes(cover), 0, 'the canvas shows ebk render --view cover');
 
-  // A key turns the page; the engine runs the reveal frame by frame.
+  // A key turns the page. From the cover (one page wide) the spread shows at once; from spread to
+  // spread the engine runs the reveal, frame by frame, and ends on the next spread.
+  const turnFrames = () => page.evaluate(() => document.body.dataset.turnFrames);
   await page.keyboard.press('ArrowRight');
   await page.waitForSelector('body[data-view="1"][data-state="idle"]', { timeout: kWaitMs });
-  assert.equal(await page.evaluate(() => document.body.dataset.turnFrames), '25');
-  assert.ok(await differingBytes(coverUrl) > 0, 'the spread is on show, not the cover');
+  assert.equal(await turnFrames(), '0');
+  assert.equal(await differingBytes(rendered('1')), 0, 'the first spread as ebk render --view 1 draws it');
+  await page.keyboard.press('PageDown');
+  await page.waitForSelector('body[data-view="2"][data-state="idle"]', { timeout: kWaitMs });
+  assert.equal(await turnFrames(), '25');
+  assert.equal(await differingBytes(rendered('3')), 0, 'the second spread as ebk render --view 3 draws it');
   await page.keyboard.press('Home');
   await page.waitForSelector('body[data-view="0"][data-state="idle"]', { timeout: kWaitMs });
-  assert.equal(await differingBytes(coverUrl), 0, 'Home brings the cover back');
+  assert.equal(await differingBytes(cover), 0, 'Home brings the cover back');
 
   // Album text is text.
   assert.equal(await page.textContent('#name'), name);

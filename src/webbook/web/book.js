@@ -8,8 +8,6 @@ const kFrameDelayMs = 40;  // and its delay between frames
 const description = JSON.parse(document.getElementById('book-description').textContent);
 const canvas = document.getElementById('view');
 const context = canvas.getContext('2d');
-canvas.width = description.width;
-canvas.height = description.height;
 
 // --- The engine: its module travels in the page as base64, since browsers refuse to fetch files
 // from file://; the page's policy allows compiling it and nothing else.
@@ -30,10 +28,10 @@ function loadPicture(url) {
 }
 
 function pixelsOf(image) {
-  const scratch = new OffscreenCanvas(description.width, description.height);
+  const scratch = new OffscreenCanvas(image.width, image.height);
   const scratchContext = scratch.getContext('2d', { willReadFrequently: true });
   scratchContext.drawImage(image, 0, 0);
-  return scratchContext.getImageData(0, 0, description.width, description.height);
+  return scratchContext.getImageData(0, 0, image.width, image.height);
 }
 
 // --- The book's state and the address bar.
@@ -46,8 +44,14 @@ function showPlace() {
   document.body.dataset.view = String(state.view);
 }
 
+// Each view has the size of the book window showing it (a cover is one page wide, a spread two).
 function drawView(index) {
-  context.drawImage(state.pictures[index], 0, 0);
+  const picture = state.pictures[index];
+  if (canvas.width !== picture.width || canvas.height !== picture.height) {
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+  }
+  context.drawImage(picture, 0, 0);
 }
 
 // Runs the turn from the view on show to `target` frame by frame, then shows the target.
@@ -69,10 +73,14 @@ async function turnTo(target) {
   }
 }
 
+// The reveal runs between views of one size, as the book window runs it over its page area; a
+// turn that changes the window's size (to or from a cover) shows the new view at once.
 function runReveal(from, to, style) {
   const engine = state.engine;
-  const { width, height } = description;
-  if (!engine || engine.ebk_open(width, height) !== 1) return Promise.resolve();
+  const { width, height } = to;
+  document.body.dataset.turnFrames = '0';
+  if (!engine || from.width !== width || from.height !== height) return Promise.resolve();
+  if (engine.ebk_open(width, height) !== 1) return Promise.resolve();
   const bytes = width * height * 4;
   // The engine's memory may grow while opening: views on it are taken afterwards.
   new Uint8Array(engine.memory.buffer, engine.ebk_old_pixels(), bytes).set(pixelsOf(from).data);
