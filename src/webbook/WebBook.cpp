@@ -86,7 +86,9 @@ WebBook MakeWebBook(const album::AlbumSource& source, const WebBookRequest& requ
     const QImage image = renderer.Render(view.plan, faults);
     for (const std::string& fault : faults) book.faults.push_back(view.name + ": " + fault);
     if (image.isNull()) throw std::runtime_error("the view " + view.name + " has nothing to draw");
-    views.push_back({{"name", view.name}, {"picture", PngDataUrl(image)}});
+    nlohmann::json pages = nlohmann::json::array();
+    for (const book::PageLoad& load : view.plan.loads) pages.push_back(load.page);
+    views.push_back({{"name", view.name}, {"pages", pages}, {"picture", PngDataUrl(image)}});
   }
   book.views = static_cast<int>(views.size());
   const nlohmann::json description = {

@@ -83,6 +83,15 @@ try {
   await page.keyboard.press('Home');
   await page.waitForSelector('body[data-view="0"][data-state="idle"]', { timeout: kWaitMs });
   assert.equal(await differingBytes(cover), 0, 'Home brings the cover back');
+  assert.equal(new URL(page.url()).hash, '#page=0', 'the address follows the turns');
+
+  // The wheel turns too; an address naming a page opens at the view that shows it.
+  await page.mouse.move(300, 300);
+  await page.mouse.wheel(0, 120);
+  await page.waitForSelector('body[data-view="1"][data-state="idle"]', { timeout: kWaitMs });
+  const linked = await browser.newPage({ viewport: { width: 1366, height: 768 } });
+  await linked.goto(`${pathToFileURL(join(folder, 'index.html')).href}#page=5`);
+  await linked.waitForSelector('body[data-view="3"][data-state="idle"]', { timeout: kWaitMs });
 
   // Album text is text.
   assert.equal(await page.textContent('#name'), name);

@@ -42,6 +42,17 @@ function showPlace() {
   document.getElementById('place').textContent = `${state.view + 1} / ${description.views.length}`;
   document.title = description.name;
   document.body.dataset.view = String(state.view);
+  const page = description.views[state.view].pages[0];
+  if (page !== undefined && viewOfAddress() !== state.view) history.replaceState(null, '', `#page=${page}`);
+}
+
+// The view that shows the page the address names (#page=N, 0 the front cover), or null.
+function viewOfAddress() {
+  const match = /^#page=(\d{1,6})$/.exec(location.hash);
+  if (!match) return null;
+  const page = Number(match[1]);
+  const found = description.views.findIndex((view) => view.pages.includes(page));
+  return found >= 0 ? found : null;
 }
 
 // Each view has the size of the book window showing it (a cover is one page wide, a spread two).
@@ -120,6 +131,18 @@ const keyTurns = {
   End: () => description.views.length - 1,
 };
 
+// The wheel turns a page per notch, down for forward.
+document.addEventListener('wheel', (event) => {
+  if (event.deltaY === 0 || event.ctrlKey) return;
+  event.preventDefault();
+  turnTo(state.view + (event.deltaY > 0 ? 1 : -1));
+}, { passive: false });
+
+window.addEventListener('hashchange', () => {
+  const view = viewOfAddress();
+  if (view !== null) turnTo(view);
+});
+
 document.addEventListener('keydown', (event) => {
   const turn = keyTurns[event.key];
   if (!turn || event.altKey || event.ctrlKey || event.metaKey) return;
@@ -127,13 +150,15 @@ document.addEventListener('keydown', (event) => {
   turnTo(turn());
 });
 
-// --- Start: the first view as soon as its picture is decoded; the others and the engine after.
+// --- Start: the view the address names (the cover otherwise) as soon as its picture is decoded;
+// the others and the engine after.
 async function start() {
+  state.view = viewOfAddress() ?? 0;
   showPlace();
   const pictures = description.views.map((view) => loadPicture(view.picture));
-  state.pictures = pictures;
-  state.pictures[0] = await pictures[0];
-  drawView(0);
+  state.pictures = [...pictures];
+  state.pictures[state.view] = await pictures[state.view];
+  drawView(state.view);
   document.body.dataset.state = 'idle';
   state.pictures = await Promise.all(pictures);
   state.engine = await startEngine().catch((error) => {
