@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -34,7 +35,7 @@ try {
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--no-first-run'],
   });
-  const page = await browser.newPage({ viewport: { width: 1366, height: 768 } });
+  const page = await browser.newPage({ viewport: { width: 1366, height: 768 }, hasTouch: true });
   const problems = [];
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
   page.on('pageerror', (error) => problems.push(String(error)));
@@ -92,6 +93,42 @@ try {
   const linked = await browser.newPage({ viewport: { width: 1366, height: 768 } });
   await linked.goto(`${pathToFileURL(join(folder, 'index.html')).href}#page=5`);
   await linked.waitForSelector('body[data-view="3"][data-state="idle"]', { timeout: kWaitMs });
+
+  // A finger swiped to the left turns forward.
+  const touch = await page.context().newCDPSession(page);
+  const swipe = async (fromX, toX) => {
+    const y = 300;
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: fromX, y }] });
+    for (let step = 1; step <= 5; ++step)
+      await touch.send('Input.dispatchTouchEvent', {
+        type: 'touchMove', touchPoints: [{ x: fromX + ((toX - fromX) * step) / 5, y }],
+      });
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  };
+  await swipe(900, 300);
+  await page.waitForSelector('body[data-view="2"][data-state="idle"]', { timeout: kWaitMs });
+
+  // From a static host (a local one on 127.0.0.1) the page works alike, and asks it for nothing
+  // but itself.
+  const server = createServer((request, response) => {
+    served.push(request.url);
+    if (request.url !== '/index.html') return response.writeHead(404).end();
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.end(readFileSync(join(folder, 'index.html')));
+  });
+  const served = [];
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const hosted = await browser.newPage({ viewport: { width: 1366, height: 768 } });
+    hosted.on('pageerror', (error) => problems.push(String(error)));
+    await hosted.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+    await hosted.waitForSelector('body[data-state="idle"][data-engine="ready"]', { timeout: kWaitMs });
+    await hosted.keyboard.press('End');
+    await hosted.waitForSelector('body[data-view="7"][data-state="idle"]', { timeout: kWaitMs });
+    assert.deepEqual(served.filter((url) => url !== '/favicon.ico'), ['/index.html']);
+  } finally {
+    server.close();
+  }
 
   // Album text is text.
   assert.equal(await page.textContent('#name'), name);

@@ -138,6 +138,23 @@ document.addEventListener('wheel', (event) => {
   turnTo(state.view + (event.deltaY > 0 ? 1 : -1));
 }, { passive: false });
 
+// A swipe on a touch screen: a finger moved mostly sideways by a good part of the book; to the
+// left turns forward, as a page is pulled.
+const kSwipeShare = 0.15;
+let swipeStart = null;
+canvas.addEventListener('pointerdown', (event) => {
+  if (event.pointerType === 'touch') swipeStart = { x: event.clientX, y: event.clientY };
+});
+canvas.addEventListener('pointerup', (event) => {
+  if (!swipeStart || event.pointerType !== 'touch') return;
+  const dx = event.clientX - swipeStart.x;
+  const dy = event.clientY - swipeStart.y;
+  swipeStart = null;
+  if (Math.abs(dx) < canvas.getBoundingClientRect().width * kSwipeShare || Math.abs(dx) < 2 * Math.abs(dy)) return;
+  turnTo(state.view + (dx < 0 ? 1 : -1));
+});
+canvas.addEventListener('pointercancel', () => { swipeStart = null; });
+
 window.addEventListener('hashchange', () => {
   const view = viewOfAddress();
   if (view !== null) turnTo(view);
