@@ -27,7 +27,7 @@ struct WebBook {
 // view drawn as the book window shows it on the given screen, the shell that turns the pages, and
 // the transition engine (WebAssembly) that runs the page turn's reveal. Nothing in it is fetched:
 // browsers refuse module scripts and most fetches from file://, so the page carries its parts,
-// under a Content-Security-Policy that lets run only the scripts and styles it was built with.
+// under a Content-Security-Policy that lets only the script and the style it was built with run.
 WebBook MakeWebBook(const album::AlbumSource& source, const WebBookRequest& request);
 
 }  // namespace webbook
