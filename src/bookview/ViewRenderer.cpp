@@ -322,13 +322,15 @@ void PaintObject(QPainter& painter, PlacedObject& object) {
 
 }  // namespace
 
-QImage ViewRenderer::Render(const book::NavigationPlan& plan, std::vector<std::string>& faults) const {
+QImage ViewRenderer::Render(const book::NavigationPlan& plan, std::vector<std::string>& faults,
+                            book::BookLayout* layoutOut) const {
   ViewBuilder builder(source_, index_, settings_, screen_);
   for (const book::PageLoad& load : plan.loads) builder.LoadPage(load.page, load.left, faults);
   if (plan.hideRightCaption) builder.HideRightCaption();
   ViewState state = builder.State();
   if (!state.layout) return {};
   const book::BookLayout& layout = *state.layout;
+  if (layoutOut != nullptr) *layoutOut = layout;
 
   gfx::Bitmap background;
   book::PaintPageBackground(background, layout, {cover_, backCover_, leftPage_, rightPage_});

@@ -7,6 +7,7 @@
 #include "album/AlbumSettings.h"
 #include "album/AlbumSource.h"
 #include "album/BlockIndex.h"
+#include "book/BookLayout.h"
 #include "book/Navigation.h"
 #include "gfx/JpegPicture.h"
 
@@ -45,7 +46,10 @@ class ViewRenderer {
 
   // The view's pixels (RGB32). A page or an object that cannot be read is marked in its place, as
   // the window marks it, and its fault, naming the page and record, is added to `faults`.
-  QImage Render(const book::NavigationPlan& plan, std::vector<std::string>& faults) const;
+  // With `layout`, the window's layout for the view is put there too (the web book places its turn
+  // buttons by it).
+  QImage Render(const book::NavigationPlan& plan, std::vector<std::string>& faults,
+                book::BookLayout* layout = nullptr) const;
 
  private:
   const album::AlbumSource& source_;

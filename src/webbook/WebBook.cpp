@@ -75,6 +75,19 @@ std::string FillTemplate(std::string text,
   return text;
 }
 
+// Where the view's turn buttons are, in its pixels: {"back": [x, y, w, h], "forward": ...}, each
+// only when the window shows it.
+nlohmann::json TurnButtons(const book::BookLayout& layout) {
+  nlohmann::json buttons = nlohmann::json::object();
+  const book::LayoutInput designed;  // the buttons keep their designed size
+  const auto box = [&designed](gfx::Point at) {
+    return nlohmann::json::array({at.x, at.y, designed.turnButtonWidth, designed.turnButtonHeight});
+  };
+  if (layout.leftTurnVisible) buttons["back"] = box(layout.leftTurnPosition);
+  if (layout.rightTurnVisible) buttons["forward"] = box(layout.rightTurnPosition);
+  return buttons;
+}
+
 }  // namespace
 
 WebBook MakeWebBook(const album::AlbumSource& source, const WebBookRequest& request) {
@@ -83,12 +96,16 @@ WebBook MakeWebBook(const album::AlbumSource& source, const WebBookRequest& requ
   nlohmann::json views = nlohmann::json::array();
   for (const bookview::BookView& view : bookview::AllViews(renderer.PageCount())) {
     std::vector<std::string> faults;
-    const QImage image = renderer.Render(view.plan, faults);
+    book::BookLayout layout;
+    const QImage image = renderer.Render(view.plan, faults, &layout);
     for (const std::string& fault : faults) book.faults.push_back(view.name + ": " + fault);
     if (image.isNull()) throw std::runtime_error("the view " + view.name + " has nothing to draw");
     nlohmann::json pages = nlohmann::json::array();
     for (const book::PageLoad& load : view.plan.loads) pages.push_back(load.page);
-    views.push_back({{"name", view.name}, {"pages", pages}, {"picture", PngDataUrl(image)}});
+    views.push_back({{"name", view.name},
+                     {"pages", pages},
+                     {"turnButtons", TurnButtons(layout)},
+                     {"picture", PngDataUrl(image)}});
   }
   book.views = static_cast<int>(views.size());
   const nlohmann::json description = {

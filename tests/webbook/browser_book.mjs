@@ -108,6 +108,22 @@ try {
   await swipe(900, 300);
   await page.waitForSelector('body[data-view="2"][data-state="idle"]', { timeout: kWaitMs });
 
+  // A click on the back turn button turns back; a click beside it does nothing.
+  const clickInView = (x, y) => page.evaluate(([vx, vy]) => {
+    const canvas = document.getElementById('view');
+    const bounds = canvas.getBoundingClientRect();
+    return [bounds.left + ((vx + 0.5) * bounds.width) / canvas.width, bounds.top + ((vy + 0.5) * bounds.height) / canvas.height];
+  }, [x, y]);
+  const back = await page.evaluate(() => JSON.parse(document.getElementById('book-description').textContent)
+    .views[2].turnButtons.back);
+  const [besideX, besideY] = await clickInView(back[0] + back[2] + 40, back[1] + back[3] / 2);
+  await page.mouse.click(besideX, besideY);
+  // A turn would have begun within the click's own handling.
+  assert.deepEqual(await page.evaluate(() => [document.body.dataset.view, document.body.dataset.state]), ['2', 'idle']);
+  const [buttonX, buttonY] = await clickInView(back[0] + back[2] / 2, back[1] + back[3] / 2);
+  await page.mouse.click(buttonX, buttonY);
+  await page.waitForSelector('body[data-view="1"][data-state="idle"]', { timeout: kWaitMs });
+
   // From a static host (a local one on 127.0.0.1) the page works alike, and asks it for nothing
   // but itself.
   const server = createServer((request, response) => {

@@ -138,6 +138,17 @@ document.addEventListener('wheel', (event) => {
   turnTo(state.view + (event.deltaY > 0 ? 1 : -1));
 }, { passive: false });
 
+// A click on a turn button turns that way; the buttons are where the view's picture shows them.
+canvas.addEventListener('click', (event) => {
+  const bounds = canvas.getBoundingClientRect();
+  const x = ((event.clientX - bounds.left) * canvas.width) / bounds.width;
+  const y = ((event.clientY - bounds.top) * canvas.height) / bounds.height;
+  const inside = (box) => box && x >= box[0] && x < box[0] + box[2] && y >= box[1] && y < box[1] + box[3];
+  const buttons = description.views[state.view].turnButtons;
+  if (inside(buttons.forward)) turnTo(state.view + 1);
+  else if (inside(buttons.back)) turnTo(state.view - 1);
+});
+
 // A swipe on a touch screen: a finger moved mostly sideways by a good part of the book; to the
 // left turns forward, as a page is pulled.
 const kSwipeShare = 0.15;
