@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "album/BlockIndex.h"
+#include "album/HeaderBlock.h"
 #include "webbook/WebFiles.h"
 
 namespace webbook {
@@ -88,6 +90,22 @@ nlohmann::json TurnButtons(const book::BookLayout& layout) {
   return buttons;
 }
 
+std::string DataUrl(std::string_view type, const std::vector<uint8_t>& bytes) {
+  return "data:" + std::string(type) + ";base64," +
+         Base64(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// The page-turn sound and the music as data: URLs, each only when the album has it.
+void AddSounds(const album::AlbumSource& source, nlohmann::json& description) {
+  const album::BlockIndex index = album::ReadBlockIndex(source);
+  const album::HeaderBlock header = album::ReadHeaderBlock(source, index);
+  if (header.HasTurnSound())
+    description["turnSound"] =
+        DataUrl("audio/wav", album::ReadHeaderItem(source, header, album::kItemTurnSound));
+  if (header.HasMusic())
+    description["music"] = DataUrl("audio/mpeg", album::ReadHeaderItem(source, header, album::kItemMusic));
+}
+
 }  // namespace
 
 WebBook MakeWebBook(const album::AlbumSource& source, const WebBookRequest& request) {
@@ -108,17 +126,18 @@ WebBook MakeWebBook(const album::AlbumSource& source, const WebBookRequest& requ
                      {"picture", PngDataUrl(image)}});
   }
   book.views = static_cast<int>(views.size());
-  const nlohmann::json description = {
+  nlohmann::json description = {
       {"name", request.name},
       {"turnStyles", {{"forward", kForwardTurnStyle}, {"back", kBackTurnStyle}}},
       {"views", views},
   };
+  AddSounds(source, description);
 
   const std::string script = ShellFile("book.js");
   const std::string style = ShellFile("book.css");
   const std::string policy = "default-src 'none'; script-src " + HashSource(script) +
                              " 'wasm-unsafe-eval'; style-src " + HashSource(style) +
-                             "; img-src data:; base-uri 'none'; form-action 'none'";
+                             "; img-src data:; media-src data:; base-uri 'none'; form-action 'none'";
   book.html = FillTemplate(ShellFile("index.html"), {{"{{POLICY}}", policy},
                                                      {"{{STYLE}}", style},
                                                      {"{{BOOK}}", ScriptSafeJson(description)},

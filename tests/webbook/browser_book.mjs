@@ -80,6 +80,8 @@ try {
   await page.keyboard.press('PageDown');
   await page.waitForSelector('body[data-view="2"][data-state="idle"]', { timeout: kWaitMs });
   assert.equal(await turnFrames(), '25');
+  // Each turn plays the page-turn sound (the music plays from the first key on).
+  await page.waitForFunction(() => Number(document.body.dataset.soundsPlayed) >= 1, null, { timeout: kWaitMs });
   assert.equal(await differingBytes(rendered('3')), 0, 'the second spread as ebk render --view 3 draws it');
   await page.keyboard.press('Home');
   await page.waitForSelector('body[data-view="0"][data-state="idle"]', { timeout: kWaitMs });
@@ -145,6 +147,14 @@ try {
   } finally {
     server.close();
   }
+
+  // The button mutes the sound: a turn plays nothing, the music stops.
+  const played = await page.evaluate(() => Number(document.body.dataset.soundsPlayed));
+  await page.click('#mute');
+  assert.equal(await page.textContent('#mute'), 'Sound off');
+  await page.keyboard.press('ArrowRight');
+  await page.waitForSelector('body[data-view="2"][data-state="idle"]', { timeout: kWaitMs });
+  assert.equal(await page.evaluate(() => Number(document.body.dataset.soundsPlayed)), played);
 
   // Album text is text.
   assert.equal(await page.textContent('#name'), name);

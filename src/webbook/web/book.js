@@ -34,6 +34,38 @@ function pixelsOf(image) {
   return scratchContext.getImageData(0, 0, image.width, image.height);
 }
 
+// --- Sound: the page-turn sound on every turn and the album's music, which browsers let start only
+// after the reader's first gesture; one button mutes both.
+const sound = {
+  muted: false,
+  turn: description.turnSound ? new Audio(description.turnSound) : null,
+  music: description.music ? new Audio(description.music) : null,
+  played: 0,
+};
+if (sound.music) sound.music.loop = true;
+const muteButton = document.getElementById('mute');
+muteButton.hidden = !sound.turn && !sound.music;
+
+function play(audio) {
+  if (!audio || sound.muted) return;
+  audio.currentTime = 0;
+  audio.play().then(() => { document.body.dataset.soundsPlayed = String(++sound.played); }, () => {});
+}
+
+function startMusicOnFirstGesture() {
+  if (sound.music && !sound.muted && sound.music.paused) sound.music.play().catch(() => {});
+}
+for (const gesture of ['keydown', 'pointerdown']) document.addEventListener(gesture, startMusicOnFirstGesture, { once: true });
+
+muteButton.addEventListener('click', () => {
+  sound.muted = !sound.muted;
+  muteButton.textContent = sound.muted ? 'Sound off' : 'Sound on';
+  if (sound.music) {
+    if (sound.muted) sound.music.pause();
+    else sound.music.play().catch(() => {});
+  }
+});
+
 // --- The book's state and the address bar.
 const state = { view: 0, turning: false, pictures: [], engine: null };
 
@@ -72,6 +104,7 @@ async function turnTo(target) {
   if (target === state.view || state.turning) return;
   state.turning = true;
   document.body.dataset.state = 'turning';
+  play(sound.turn);
   try {
     const [from, to] = await Promise.all([state.view, target].map((i) => state.pictures[i]));
     await runReveal(from, to, target > state.view ? description.turnStyles.forward : description.turnStyles.back);
