@@ -69,8 +69,9 @@ RawFrames ComposeFrames(const album::AlbumSource& source, int width, int height,
   });
   const transitions::SeedScope seed(kSeed);
   book::SlideStep step(0, screen.PageCount());
+  std::vector<std::string> faults;
   for (int i = 0; i < step.InnerPageCount(); ++i) {
-    screen.ShowPage(step.Next(), clock, true);
+    screen.ShowPage(step.Next(), clock, true, faults);
     clock.Advance(int64_t{interval} * 1000);
   }
   return raw;

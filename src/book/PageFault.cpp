@@ -1,10 +1,17 @@
 #include "book/PageFault.h"
 
+#include "album/AlbumError.h"
 #include "book/ObjectBudget.h"
 #include "book/PageKind.h"
 #include "gfx/Jpeg.h"
 
 namespace book {
+
+bool IsAlbumFault(const std::exception& error) {
+  return dynamic_cast<const album::AlbumError*>(&error) != nullptr ||
+         dynamic_cast<const gfx::JpegError*>(&error) != nullptr ||
+         dynamic_cast<const BudgetExceeded*>(&error) != nullptr;
+}
 
 FaultKind KindOfFault(const std::exception& error, bool wholePage) {
   if (dynamic_cast<const BudgetExceeded*>(&error) != nullptr) return FaultKind::OverBudget;

@@ -26,6 +26,11 @@ struct PageFault {
   std::string detail;  // the reader's own words for the fault, for those who look into it
 };
 
+// Whether an error comes from what the album holds (a damaged record or picture, an object over the
+// budget), so that it costs the object it belongs to, not the work around it; errors of the
+// program's own (an output that fails, a stop asked for) go on.
+bool IsAlbumFault(const std::exception& error);
+
 // The kind of harm an error raised while loading an object or a page does.
 FaultKind KindOfFault(const std::exception& error, bool wholePage);
 

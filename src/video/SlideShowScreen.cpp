@@ -14,6 +14,7 @@
 #include "album/PageImage.h"
 #include "album/PageLabel.h"
 #include "book/BookLayout.h"
+#include "book/PageFault.h"
 #include "book/WindowParts.h"
 #include "bookview/BitmapImage.h"
 #include "bookview/LabelLayout.h"
@@ -35,11 +36,6 @@ const gfx::ColorValue kScreenColour = gfx::SystemColor(15);  // the face of butt
 QImage PaintableImage(gfx::Bitmap& bitmap) {
   return QImage(reinterpret_cast<uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
                 static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
-}
-
-// The side of a control as its memory is counted.
-int64_t Side(int length) {
-  return std::clamp<int64_t>(length, 0, transitions::TImageShow::kMaxSide);
 }
 
 // Reads a record into its model, raising the record's fault.
@@ -97,22 +93,41 @@ void SlideShowScreen::Clear() {
   changed_ = true;
 }
 
-void SlideShowScreen::ShowPage(int page, transitions::Clock& clock, bool reveal) {
+bool SlideShowScreen::ShowPage(int page, transitions::Clock& clock, bool reveal,
+                               std::vector<std::string>& faults) {
   Clear();
   const album::PageBlock block = album::ReadPageBlock(source_, index_, page);
   // A page that holds one object only shows it at its own size, centred.
   const bool lone = block.records.size() == 1;
+  bool anyFault = false;
+  bool anyShown = false;
   for (size_t i = 0; i < block.records.size(); ++i) {
     const std::string context = "page " + std::to_string(page) + ", record " + std::to_string(i + 1);
-    MakeObject(block.records[i], lone, reveal, clock, context);
+    (MakeObject(block.records[i], lone, reveal, clock, context, faults) ? anyShown : anyFault) = true;
   }
+  return anyShown || !anyFault;
 }
 
-void SlideShowScreen::MakeObject(const album::ObjectRecord& record, bool lone, bool reveal,
-                                 transitions::Clock& clock, const std::string& context) {
+bool SlideShowScreen::MakeObject(const album::ObjectRecord& record, bool lone, bool reveal,
+                                 transitions::Clock& clock, const std::string& context,
+                                 std::vector<std::string>& faults) {
   const std::optional<album::TObjectType> type = album::ObjectTypeFromName(record.typeName);
-  if (!type) return;
-  switch (*type) {
+  if (!type) return true;
+  try {
+    MakeObjectOfType(*type, record, lone, reveal, clock, context);
+  } catch (const std::exception& e) {
+    if (!book::IsAlbumFault(e)) throw;
+    const std::string fault = e.what();
+    faults.push_back(fault.rfind(context, 0) == 0 ? fault : context + ": " + fault);
+    revealing_.reset();
+    return false;
+  }
+  return true;
+}
+
+void SlideShowScreen::MakeObjectOfType(album::TObjectType type, const album::ObjectRecord& record, bool lone,
+                                       bool reveal, transitions::Clock& clock, const std::string& context) {
+  switch (type) {
     case album::TObjectType::otImage: {
       album::TPageImage model;
       ReadModel(source_, record, model, takenNames_, context);
@@ -181,7 +196,7 @@ void SlideShowScreen::MakePicture(const album::TPageImage& model, bool lone, boo
   }
   show->SetSize(at.Width(), at.Height());
   const gfx::JpegSize drawn = bookview::DrawnPictureSize(*show, 1.0);
-  budget_.Charge(Side(at.Width()) * Side(at.Height()) + bookview::KeptPicturePixels(drawn), context);
+  budget_.Charge(bookview::PictureObjectPixels(at.Width(), at.Height(), drawn), context);
   bookview::GivePicturePixels(*show, model.Picture, drawn);
   // Style 1 stands for a style chosen at random.
   if (show->Style() == 1) show->SetStyle(styleBag_.Draw([](int n) { return transitions::RandomInt(n); }));

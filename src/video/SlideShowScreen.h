@@ -10,6 +10,7 @@
 #include "album/AlbumSource.h"
 #include "album/AsciiCase.h"
 #include "album/BlockIndex.h"
+#include "album/ObjectType.h"
 #include "album/PageBlock.h"
 #include "book/ObjectBudget.h"
 #include "book/SlidePlacement.h"
@@ -50,9 +51,11 @@ class SlideShowScreen {
 
   // Builds page `page` on the screen in place of the page on show. With `reveal`, every picture
   // runs its transition paced by `clock`, one after the other, as the window runs them; without,
-  // every picture shows at once. A page that fails to read raises its error once the objects
-  // before the fault are made (the caller clears the screen, as the window drops such a page).
-  void ShowPage(int page, transitions::Clock& clock, bool reveal);
+  // every picture shows at once. An object that cannot be shown is left out and its fault added to
+  // `faults`, as the window leaves it out; a page whose block cannot be read raises its error.
+  // Returns whether the page shows anything: a page whose every object failed is dropped, as the
+  // window drops it.
+  bool ShowPage(int page, transitions::Clock& clock, bool reveal, std::vector<std::string>& faults);
   // Only the background shows.
   void Clear();
 
@@ -62,8 +65,11 @@ class SlideShowScreen {
   bool Changed() const { return changed_; }
 
  private:
-  void MakeObject(const album::ObjectRecord& record, bool lone, bool reveal, transitions::Clock& clock,
-                  const std::string& context);
+  // Makes and shows one object; false when its fault left it out.
+  bool MakeObject(const album::ObjectRecord& record, bool lone, bool reveal, transitions::Clock& clock,
+                  const std::string& context, std::vector<std::string>& faults);
+  void MakeObjectOfType(album::TObjectType type, const album::ObjectRecord& record, bool lone, bool reveal,
+                        transitions::Clock& clock, const std::string& context);
   void MakePicture(const album::TPageImage& model, bool lone, bool reveal, transitions::Clock& clock,
                    const std::string& context);
   // Draws a finished object onto the settled layers.

@@ -98,7 +98,10 @@ VideoResult WriteSlideShowVideo(const album::AlbumSource& source, const std::fil
   const transitions::SeedScope seed(request.seed);
   for (const int page : pages) {
     try {
-      screen.ShowPage(page, clock, true);
+      if (!screen.ShowPage(page, clock, true, result.faults)) {
+        screen.Clear();
+        continue;
+      }
     } catch (const VideoStopped&) {
       throw;
     } catch (const OutputFailed&) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "viewer/Messages.h"
+
 namespace viewer {
 
 namespace {
@@ -60,6 +62,7 @@ ContextMenu::ContextMenu(QWidget* window)
   window->addActions({N13, mnuPre, mnuNext, N40, N41});
   // Once the menu has closed, the keyboard goes back to the book: without a window manager
   // nobody else gives it back.
+  connect(popProperty_, &QMenu::aboutToShow, window, [] { NoteForDebugging("menu shown"); });
   connect(popProperty_, &QMenu::aboutToHide, window, [window] {
     QTimer::singleShot(0, window, [window] {
       if (window->isVisible() && QApplication::activePopupWidget() == nullptr) window->activateWindow();

@@ -1,8 +1,10 @@
 // The page objects of a page: made from the page's object records, scaled to the window, and the
 // links they follow when clicked.
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 #include <algorithm>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 #include "pageobjects/PageLabel.h"
 #include "pageobjects/PageObjectFactory.h"
 #include "slideshow/SlidePageEvent.h"
+#include "viewer/ContextMenu.h"
 #include "viewer/LinkOpener.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
@@ -138,7 +141,11 @@ void TfrmMain::ReportDamage() {
     bool& reporting;
     ~Done() { reporting = false; }
   } done{reportingDamage_};
+  // Automatic turning rests while the reader reads: the book does not turn away beneath the box.
+  const bool turning = Timer1_->isActive();
+  Timer1_->stop();
   while (damage_.HasNews()) ShowMessage(MessageIcon::Warning, damage_.TakeMessage());
+  if (turning && popProperty_->mnuAuto->isChecked()) Timer1_->start();
 }
 
 void TfrmMain::FollowLink(QWidget* sender) {

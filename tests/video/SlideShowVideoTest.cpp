@@ -57,7 +57,9 @@ class NoClock final : public transitions::Clock {
 gfx::Bitmap Still(const album::AlbumSource& source, int page) {
   video::SlideShowScreen screen(source, kWidth, kHeight);
   NoClock clock;
-  screen.ShowPage(page, clock, false);
+  std::vector<std::string> faults;
+  screen.ShowPage(page, clock, false, faults);
+  EXPECT_TRUE(faults.empty());
   return screen.Frame();
 }
 
@@ -198,3 +200,27 @@ TEST_F(VideoTest, StillsPlaceAPagesOnlyPictureAtItsOwnSizeCentredAndOthersByTheS
 }
 
 }  // namespace
+
+// A damaged picture costs its own place only: its page shows its other pictures, a page whose every
+// object is damaged is dropped as the show drops it, and each fault names its page and record.
+TEST_F(VideoTest, DamagedPicturesAreLeftOutAndTheirPagesGoOn) {
+  album::AlbumContent content = testsupport::BlankBook(5, 320, 240);
+  const auto picture = [](const std::string& name, std::vector<uint8_t> jpeg) {
+    return testsupport::PictureRecord(name, 20, 40, 280, 200, std::move(jpeg));
+  };
+  const gfx::Pixel blue = gfx::MakePixel(30, 60, 200);
+  content.pages[1].records = {picture("Whole", testsupport::SolidJpeg(64, 48, blue)),
+                              picture("Torn", testsupport::DamagedJpeg(200, 150))};
+  content.pages[2].records = {picture("OnlyTorn", testsupport::DamagedJpeg(200, 150))};
+  content.pages[3].records = {picture("Other", testsupport::SolidJpeg(64, 48, blue))};
+  const auto folder = videotest::TestFolder("damaged");
+  album::WriteAlbumFile(folder / "damaged.ebk", content);
+  const album::AlbumSource source = album::AlbumSource::FromFile(folder / "damaged.ebk");
+  video::VideoRequest request = Request(video::Container::Mp4);
+  request.intervalSeconds = 1;
+  const video::VideoResult result = video::WriteSlideShowVideo(source, folder / "show.mp4", request);
+  EXPECT_EQ(result.pages, 2) << "pages 1 and 3; page 2 has nothing left to show";
+  ASSERT_EQ(result.faults.size(), 2u);
+  EXPECT_EQ(result.faults[0].rfind("page 1, record 2", 0), 0u) << result.faults[0];
+  EXPECT_EQ(result.faults[1].rfind("page 2, record 1", 0), 0u) << result.faults[1];
+}

@@ -162,11 +162,18 @@ TEST_F(AutoTurnTest, ADamagedPageDoesNotStopAutomaticTurning) {
   auto window = Open(content, "auto-broken.ebk");
   window->mnuAutoClick();  // 1-2 -> 3-4
   ASSERT_EQ(State(*window), "on");
+  std::vector<bool> turningAtMessage;
+  viewer::SetMessageReporter([&](viewer::MessageIcon icon, const QString& text) {
+    messages_.push_back({icon, text});
+    turningAtMessage.push_back(window->Timer1()->isActive());
+  });
   window->Timer1Timer();  // 3-4 -> 5-6: page 5 holds a damaged object
   EXPECT_EQ(ViewOf(*window), Expected("5-6"));
   EXPECT_EQ(State(*window), "on");
   RunPostedEvents();
   ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(turningAtMessage, std::vector<bool>{false}) << "the book rests while the reader reads";
+  EXPECT_TRUE(window->Timer1()->isActive()) << "and turns on afterwards";
   EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("第 5 页"))) << messages_[0].text.toStdString();
   window->Timer1Timer();
   EXPECT_EQ(ViewOf(*window), Expected("7-8"));

@@ -253,6 +253,19 @@ TEST_F(HostileAlbumTest, AlbumTextStaysPlainInToolTipsAndMessageBoxes) {
   EXPECT_LT(box->sizeHint().width(), 2000) << "no picture of 4000 pixels in the box";
 }
 
+// Errors quote the bytes of damaged files: a box shows their control characters as marks, keeping
+// its own line breaks.
+TEST_F(HostileAlbumTest, ControlBytesInAMessageShowAsMarks) {
+  const QString quoted =
+      QStringLiteral("sub-index line 2: \"\x01\x1b[2J\x7f\" is not \"size,typeName\"\nsecond line");
+  const std::unique_ptr<QMessageBox> box = viewer::MakeMessageBox(viewer::MessageIcon::Critical, quoted);
+  const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(
+      text->text(),
+      QStringLiteral("sub-index line 2: \"\uFFFD\uFFFD[2J\uFFFD\" is not \"size,typeName\"\nsecond line"));
+}
+
 // A view holds what its memory budget allows: the objects that fit show, those that do not are
 // marked in their place, the reader is told once, and the book turns on.
 TEST_F(HostileAlbumTest, APageOverTheMemoryBudgetShowsWhatFitsAndMarksTheRest) {

@@ -42,8 +42,8 @@ XServer::~XServer() {
   if (!server_.waitForFinished(5000)) server_.kill();
 }
 
-bool ViewerProcess::Start(const std::filesystem::path& album, const std::string& folder, const QByteArray& marker,
-                          const QString& display) {
+bool ViewerProcess::Start(const std::filesystem::path& album, const std::string& folder,
+                          const QByteArray& marker, const QString& display) {
   environment_ = QProcessEnvironment::systemEnvironment();
   const std::filesystem::path temp = TestDirectory() / folder;
   std::filesystem::create_directories(temp);
@@ -56,6 +56,8 @@ bool ViewerProcess::Start(const std::filesystem::path& album, const std::string&
   }
   environment_.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
   environment_.insert(QStringLiteral("EBKVIEW_DEBUG"), QStringLiteral("1"));
+  // The tests run as root; the movies they play are their own.
+  environment_.insert(QStringLiteral("EBKVIEW_FLASH_WITHOUT_SANDBOX"), QStringLiteral("1"));
   process_.setProcessEnvironment(environment_);
   process_.start(ViewerProgram(), {QString::fromStdString(album.string())});
   if (!process_.waitForStarted()) {
@@ -88,12 +90,12 @@ void ViewerProcess::Stop() {
   waitedUpTo_ = 0;
 }
 
-bool TypeKeys(const QString& display, const QStringList& keys) {
+bool Xdotool(const QString& display, const QStringList& command) {
   QProcess xdotool;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), display);
   xdotool.setProcessEnvironment(environment);
-  xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+  xdotool.start(QStringLiteral("xdotool"), command);
   return xdotool.waitForFinished(kProgramWaitMs) && xdotool.exitStatus() == QProcess::NormalExit &&
          xdotool.exitCode() == 0;
 }

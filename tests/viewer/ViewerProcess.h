@@ -54,8 +54,9 @@ class ViewerProcess {
   qsizetype waitedUpTo_ = 0;
 };
 
-// Sends keys to the window that has the keyboard on `display`, as a user types them (xdotool,
-// through the server's test extension); false when xdotool fails.
-bool TypeKeys(const QString& display, const QStringList& keys);
+// Types and clicks on `display` as a user does (xdotool, through the server's test extension):
+// `command` is one of xdotool's, such as {"key", "F5"} (to the window that has the keyboard) or
+// {"mousemove", "600", "400", "click", "3"}; false when xdotool fails.
+bool Xdotool(const QString& display, const QStringList& command);
 
 }  // namespace viewertest

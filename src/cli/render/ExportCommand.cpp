@@ -140,8 +140,10 @@ int RunExport(const ExportOptions& options) {
   video::VideoHooks hooks;
   hooks.stopRequested = [&stop] { return stop.Asked(); };
   if (!options.quiet)
-    hooks.progress = [&progress](int64_t done, int64_t planned) {
-      if (!progress) progress = std::make_unique<Progress>("export", "frames", static_cast<int>(planned));
+    hooks.progress = [&progress, &output](int64_t done, int64_t planned) {
+      if (!progress)
+        progress = std::make_unique<Progress>("exporting " + output.filename().string(), "frames",
+                                              static_cast<int>(planned));
       progress->Step(static_cast<int>(std::min(done, planned)));
     };
   const video::VideoResult result = video::WriteSlideShowVideo(source, pending.TempPath(), request, hooks);
