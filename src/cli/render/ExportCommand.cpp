@@ -135,7 +135,7 @@ int RunExport(const ExportOptions& options) {
   hooks.stopRequested = [&stop] { return stop.Asked(); };
   if (!options.quiet)
     hooks.progress = [&progress](int64_t done, int64_t planned) {
-      if (!progress) progress = std::make_unique<Progress>("export: frames", static_cast<int>(planned));
+      if (!progress) progress = std::make_unique<Progress>("export", "frames", static_cast<int>(planned));
       progress->Step(static_cast<int>(std::min(done, planned)));
     };
   const video::VideoResult result = video::WriteSlideShowVideo(source, pending.TempPath(), request, hooks);
