@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld ccache
   libgtest-dev libbenchmark-dev
   libturbojpeg0-dev libpng-dev libgif-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
-  qt6-base-dev qt6-webengine-dev libsdl2-mixer-dev
+  qt6-base-dev qt6-webengine-dev libsdl2-mixer-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
   dbus-daemon xvfb xdotool
   fonts-droid-fallback fonts-noto-cjk fonts-arphic-ukai fonts-liberation2

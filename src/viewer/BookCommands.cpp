@@ -268,7 +268,7 @@ void TfrmMain::btnMenuClick() {
 }
 
 void TfrmMain::N1Click() {
-  OpenWebAddress(HomePageAddress());
+  if (const std::optional<QUrl> page = HomePageAddress()) OpenWebAddress(*page);
 }
 
 void TfrmMain::N38Click() {

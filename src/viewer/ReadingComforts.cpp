@@ -53,7 +53,7 @@ void ReadingComforts::AddTurningKeys() {
 void ReadingComforts::AddOverviewItem() {
   QMenu* pages = window_.popProperty().N15->menu();
   pages->addSeparator();
-  overviewItem_ = pages->addAction(QStringLiteral("全部页面\tG"));
+  overviewItem_ = pages->addAction(tr("全部页面") + QStringLiteral("\tG"));
   overviewItem_->setShortcut(QKeySequence(Qt::Key_G));
   overviewItem_->setShortcutContext(Qt::WindowShortcut);
   window_.addAction(overviewItem_);  // the key works with the menu closed

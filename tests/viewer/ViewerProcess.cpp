@@ -42,8 +42,8 @@ XServer::~XServer() {
   if (!server_.waitForFinished(5000)) server_.kill();
 }
 
-bool ViewerProcess::Start(const std::filesystem::path& album, const std::string& folder, const QByteArray& marker,
-                          const QString& display) {
+bool ViewerProcess::Start(const std::filesystem::path& album, const std::string& folder,
+                          const QByteArray& marker, const QString& display) {
   environment_ = QProcessEnvironment::systemEnvironment();
   const std::filesystem::path temp = TestDirectory() / folder;
   std::filesystem::create_directories(temp);
@@ -56,6 +56,10 @@ bool ViewerProcess::Start(const std::filesystem::path& album, const std::string&
   }
   environment_.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
   environment_.insert(QStringLiteral("EBKVIEW_DEBUG"), QStringLiteral("1"));
+  // The interface's language follows these; the tests read its texts.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    environment_.remove(QString::fromLatin1(name));
+  for (auto [name, value] : language_.toStdMap()) environment_.insert(name, value);
   process_.setProcessEnvironment(environment_);
   process_.start(ViewerProgram(), {QString::fromStdString(album.string())});
   if (!process_.waitForStarted()) {

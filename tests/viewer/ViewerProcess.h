@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace viewertest {
@@ -34,6 +36,12 @@ class ViewerProcess {
  public:
   ~ViewerProcess() { Stop(); }
 
+  // The locale settings of the next start (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): by default only
+  // LANG=C.UTF-8, whatever the test runs under, which gives the Chinese interface.
+  void SetLanguage(const std::map<QString, QString>& settings) {
+    language_ = QMap<QString, QString>(settings);
+  }
+
   // Starts the program and waits until it writes `marker` on standard error; false (with the
   // reason in Output) when it does not within a minute or ends first.
   bool Start(const std::filesystem::path& album, const std::string& folder,
@@ -48,6 +56,7 @@ class ViewerProcess {
   const QByteArray& Output() const { return stderr_; }
 
  private:
+  QMap<QString, QString> language_{{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
   QProcessEnvironment environment_;
   QProcess process_;
   QByteArray stderr_;

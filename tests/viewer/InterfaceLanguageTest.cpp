@@ -1,0 +1,76 @@
+// The interface follows the user's locale: Chinese, in which it is written, or English from the
+// translation built into the program; the album's own text is never translated.
+#include <QFontInfo>
+#include <QProcess>
+#include <fstream>
+
+#include "ViewerFixture.h"
+#include "ViewerProcess.h"
+#include "viewer/InterfaceLanguage.h"
+
+namespace viewertest {
+namespace {
+
+TEST(InterfaceLanguage, TheFirstLanguageTheViewerSpeaksDecides) {
+  TestDirectory();
+  struct Case {
+    QStringList given;
+    QString chosen;
+  };
+  for (const Case& c : {
+           Case{{QStringLiteral("en-US"), QStringLiteral("en")}, QStringLiteral("en")},
+           Case{{QStringLiteral("en_GB.UTF-8")}, QStringLiteral("en")},
+           Case{{QStringLiteral("zh-CN")}, QString()},
+           Case{{QStringLiteral("zh-TW"), QStringLiteral("en")}, QString()},
+           Case{{QStringLiteral("fr-FR"), QStringLiteral("zh-CN")}, QString()},
+           Case{{QStringLiteral("de-DE"), QStringLiteral("de")}, QStringLiteral("en")},
+           Case{{QStringLiteral("C")}, QString()},
+           Case{{}, QString()},
+       }) {
+    EXPECT_EQ(viewer::InterfaceLanguageFor(c.given), c.chosen) << c.given.join(u',').toStdString();
+  }
+}
+
+// Chinese text in a sans-serif face whatever the locale: the interface font is a CJK sans face.
+TEST(InterfaceLanguage, TheInterfaceFontIsASansCjkFace) {
+  TestDirectory();
+  const QFontInfo font(viewer::InterfaceFont());
+  EXPECT_TRUE(font.family().contains(QStringLiteral("Sans")) || font.family().contains(QStringLiteral("Hei")))
+      << font.family().toStdString();
+  EXPECT_FALSE(font.family().contains(QStringLiteral("Kai"))) << font.family().toStdString();
+}
+
+// The program as started from a desktop in each locale: the box about an album it cannot read
+// speaks the locale's language (its technical detail may stay as the reader wrote it).
+TEST(InterfaceLanguage, TheProgramSpeaksTheLocalesLanguage) {
+  const std::filesystem::path empty = TestDirectory() / "language-empty.ebk";
+  { std::ofstream(empty, std::ios::binary | std::ios::trunc); }
+  struct Case {
+    std::map<QString, QString> settings;
+    const char* expected;
+    const char* absent;
+  };
+  const std::vector<Case> cases = {
+      {{{QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8")}}, "Cannot read the album", "无法读取相册"},
+      {{{QStringLiteral("LC_ALL"), QStringLiteral("zh_CN.UTF-8")}}, "无法读取相册", "Cannot read the album"},
+      {{{QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8")},
+        {QStringLiteral("LANGUAGE"), QStringLiteral("en")}},
+       "Cannot read the album",
+       "无法读取相册"},
+      {{{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}}, "无法读取相册", "Cannot read the album"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    ViewerProcess viewer;
+    viewer.SetLanguage(c.settings);
+    ASSERT_TRUE(viewer.Start(empty, "language-" + std::to_string(run++))) << viewer.Output().toStdString();
+    const QString said = QString::fromUtf8(viewer.Output());
+    EXPECT_TRUE(said.contains(QString::fromUtf8(c.expected))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QString::fromUtf8(c.absent))) << said.toStdString();
+    viewer.Stop();
+  }
+}
+
+}  // namespace
+}  // namespace viewertest
