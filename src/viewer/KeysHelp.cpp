@@ -9,7 +9,7 @@ namespace viewer {
 
 namespace {
 
-constexpr int kLineHeight = 20;
+constexpr int kLineHeight = 18;
 constexpr int kPadding = 14;
 constexpr int kKeysWidth = 300;
 constexpr int kActionWidth = 300;

@@ -138,7 +138,7 @@
     <name>bookview</name>
     <message>
         <source>自动翻页</source>
-        <translation>Auto turn</translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
