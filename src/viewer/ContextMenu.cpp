@@ -73,8 +73,9 @@ void ContextMenu::ShowHomePageWhenSet() {
 }
 
 void ContextMenu::popPropertyPopup(QPoint globalPos) {
-  const QRect frame = window_->frameGeometry();
-  tag_ = globalPos.x() >= frame.left() + frame.width() / 2 ? 1 : 0;
+  // Measured in the window: where windows cannot learn their place on the screen (Wayland), the
+  // window's own coordinates still hold.
+  tag_ = window_->mapFromGlobal(globalPos).x() >= window_->width() / 2 ? 1 : 0;
 }
 
 void ContextMenu::Popup(QPoint globalPos) {

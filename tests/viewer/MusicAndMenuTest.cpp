@@ -201,6 +201,15 @@ TEST_F(ContextMenuTest, RightButtonOpensOnReleaseAndRemembersTheHalf) {
     EXPECT_EQ(window->pos(), windowAt) << "the right button moves nothing";
     menu.popProperty()->close();
   }
+  // The menu button opens the menu below itself, placed from the button rather than from the
+  // pointer's place on the screen (which Wayland does not give).
+  window->btnMenu()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menu.popProperty()->isVisible(); }, 30000));
+  const QPoint below = window->btnMenu()->mapToGlobal(QPoint(0, window->btnMenu()->height()));
+  // (Sideways the platform keeps it on the screen.)
+  EXPECT_EQ(menu.popProperty()->geometry().top(), below.y());
+  EXPECT_EQ(menu.Tag(), 1) << "the button lies on the right half";
+  menu.popProperty()->close();
   // The half is decided by the screen position the menu opens at.
   const QRect frame = window->frameGeometry();
   menu.popPropertyPopup(QPoint(frame.left() + frame.width() / 2 - 1, frame.top()));

@@ -106,6 +106,23 @@ TEST_F(ProcessCloseTest, RequestsEndTheProgramWhileAMessageBoxIsOpen) {
   }
 }
 
+// Natively on a Wayland compositor: the book opens, a message box opens over it with the book as
+// its parent, and both end on request as elsewhere. (Skipped where weston is not installed.)
+TEST_F(ProcessCloseTest, OnAWaylandCompositorTheWindowsOpenAndEndAsElsewhere) {
+  WaylandCompositor compositor;
+  if (compositor.Socket().isEmpty()) GTEST_SKIP() << "no Wayland compositor (weston) here";
+  const QString display = QStringLiteral("wayland:") + compositor.Socket();
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  StartViewer(WriteAlbum(content, "wayland.ebk"), "wayland-book", "ebkview: opened", display);
+  if (HasFatalFailure()) return;
+  EndViewer(0, 0);
+  StopViewer();
+  StartViewer(AlbumWithBrokenPage(1, false), "wayland-box", "ebkview: message:", display);
+  if (HasFatalFailure()) return;
+  EndViewer(SIGTERM, 0);
+}
+
 // The first activation turns from the first spread onto a page with a Flash movie. The program is
 // ended in the middle of that turn, and once the Flash page is on show; under the real window
 // system too, where a page change inside Qt's handling of the activation crashed it.

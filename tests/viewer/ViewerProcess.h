@@ -29,9 +29,24 @@ class XServer {
   QString display_;
 };
 
+// A Wayland compositor of the test's own (weston, headless: it draws into memory and has no input
+// devices), for running the viewer natively on Wayland.
+class WaylandCompositor {
+ public:
+  WaylandCompositor();
+  ~WaylandCompositor();
+  // The compositor's socket as an absolute path (a WAYLAND_DISPLAY); empty when none could be
+  // started here.
+  const QString& Socket() const { return socket_; }
+
+ private:
+  QProcess compositor_;
+  QString socket_;
+};
+
 // "ebkview album" run as a program of its own in a temporary folder of its own, with its debugging
 // notes on standard error (an open box, a turn, a page on show). An empty display runs it
-// offscreen, otherwise on that X server.
+// offscreen, "wayland:<socket>" on that Wayland compositor, otherwise on that X server.
 class ViewerProcess {
  public:
   ~ViewerProcess() { Stop(); }
