@@ -12,6 +12,7 @@
 #include "photoview/Overview.h"
 #include "photoview/PhotoView.h"
 #include "viewer/ContextMenu.h"
+#include "viewer/Desktop.h"
 #include "viewer/KeysHelp.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
@@ -128,7 +129,11 @@ void ReadingComforts::ShowOverBook(QWidget* window) {
   connect(
       window, &QObject::destroyed, &window_, [book = &window_] { book->activateWindow(); },
       Qt::QueuedConnection);
-  window->show();
+  if (ProgramPlacesWindows()) {
+    window->show();
+  } else {
+    window->showMaximized();
+  }
   window->activateWindow();
 }
 
