@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "viewer/Messages.h"
+
 namespace viewer {
 
 namespace {
@@ -55,7 +57,10 @@ ContextMenu::ContextMenu(QWidget* window)
   N38 = Item(menu, tr("退出相册"));
 
   ShowHomePageWhenSet();
-  connect(popProperty_, &QMenu::aboutToShow, this, &ContextMenu::ShowHomePageWhenSet);
+  connect(popProperty_, &QMenu::aboutToShow, this, [this] {
+    ShowHomePageWhenSet();
+    NoteForDebugging("menu open");
+  });
 
   // The keys work with the menu closed: the window carries the items too.
   window->addActions({N13, mnuPre, mnuNext, N40, N41});

@@ -123,6 +123,30 @@ TEST_F(ProcessCloseTest, OnAWaylandCompositorTheWindowsOpenAndEndAsElsewhere) {
   EndViewer(SIGTERM, 0);
 }
 
+// On weston inside an X server of the test's own, with the server's keyboard and pointer as the
+// compositor's: the book takes the keys, the right button opens the menu over it, the close
+// request ends it.
+TEST_F(ProcessCloseTest, OnAWaylandCompositorKeysAndThePointerReachTheBook) {
+  XServer server;
+  if (server.Display().isEmpty()) GTEST_SKIP() << "no X server (Xvfb) here";
+  WaylandCompositor compositor(server.Display());
+  if (compositor.Socket().isEmpty()) GTEST_SKIP() << "no Wayland compositor (weston) here";
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  StartViewer(WriteAlbum(content, "wayland-input.ebk"), "wayland-input", "ebkview: book active",
+              QStringLiteral("wayland:") + compositor.Socket());
+  if (HasFatalFailure()) return;
+  // The compositor's window fills the X screen and the book lies in its middle.
+  ASSERT_TRUE(RunXdotool(server.Display(),
+                         {QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("360")}));
+  ASSERT_TRUE(TypeKeys(server.Display(), {QStringLiteral("Next")}));
+  EXPECT_TRUE(viewer_.WaitFor("ebkview: showing page 4")) << viewer_.Output().toStdString();
+  ASSERT_TRUE(RunXdotool(server.Display(), {QStringLiteral("click"), QStringLiteral("3")}));
+  EXPECT_TRUE(viewer_.WaitFor("ebkview: menu open")) << viewer_.Output().toStdString();
+  ASSERT_TRUE(TypeKeys(server.Display(), {QStringLiteral("Escape")}));
+  EndViewer(0, 0);
+}
+
 // The first activation turns from the first spread onto a page with a Flash movie. The program is
 // ended in the middle of that turn, and once the Flash page is on show; under the real window
 // system too, where a page change inside Qt's handling of the activation crashed it.

@@ -44,21 +44,26 @@ XServer::~XServer() {
   if (!server_.waitForFinished(5000)) server_.kill();
 }
 
-WaylandCompositor::WaylandCompositor() {
+WaylandCompositor::WaylandCompositor(const QString& xDisplay) {
   // The compositor keeps its socket in a runtime folder that only its user may enter.
   const std::filesystem::path runtime = TestDirectory() / "wayland-runtime";
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::replace);
-  const QString name = QStringLiteral("ebkview-test-%1").arg(QCoreApplication::applicationPid());
+  static int started = 0;
+  const QString name =
+      QStringLiteral("ebkview-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++started);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.string()));
+  if (!xDisplay.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), xDisplay);
   compositor_.setProcessEnvironment(environment);
   compositor_.setProcessChannelMode(QProcess::MergedChannels);
-  compositor_.start(QStringLiteral("weston"),
-                    {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + name,
-                     QStringLiteral("--width=1366"), QStringLiteral("--height=768"),
-                     QStringLiteral("--idle-time=0"), QStringLiteral("--shell=desktop-shell.so")});
+  compositor_.start(
+      QStringLiteral("weston"),
+      {xDisplay.isEmpty() ? QStringLiteral("--backend=headless-backend.so")
+                          : QStringLiteral("--backend=x11-backend.so"),
+       QStringLiteral("--socket=") + name, QStringLiteral("--width=1366"), QStringLiteral("--height=768"),
+       QStringLiteral("--idle-time=0"), QStringLiteral("--shell=desktop-shell.so")});
   if (!compositor_.waitForStarted(10000)) return;
   const QString socket = QString::fromStdString((runtime / name.toStdString()).string());
   if (QTest::qWaitFor(
@@ -127,11 +132,15 @@ void ViewerProcess::Stop() {
 }
 
 bool TypeKeys(const QString& display, const QStringList& keys) {
+  return RunXdotool(display, QStringList{QStringLiteral("key")} + keys);
+}
+
+bool RunXdotool(const QString& display, const QStringList& arguments) {
   QProcess xdotool;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), display);
   xdotool.setProcessEnvironment(environment);
-  xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+  xdotool.start(QStringLiteral("xdotool"), arguments);
   return xdotool.waitForFinished(kProgramWaitMs) && xdotool.exitStatus() == QProcess::NormalExit &&
          xdotool.exitCode() == 0;
 }

@@ -29,11 +29,12 @@ class XServer {
   QString display_;
 };
 
-// A Wayland compositor of the test's own (weston, headless: it draws into memory and has no input
-// devices), for running the viewer natively on Wayland.
+// A Wayland compositor of the test's own (weston), for running the viewer natively on Wayland.
 class WaylandCompositor {
  public:
-  WaylandCompositor();
+  // Headless, or with an X server's display: a window on that server that takes the server's
+  // keyboard and pointer as its own input devices.
+  explicit WaylandCompositor(const QString& xDisplay = {});
   ~WaylandCompositor();
   // The compositor's socket as an absolute path (a WAYLAND_DISPLAY); empty when none could be
   // started here.
@@ -81,5 +82,7 @@ class ViewerProcess {
 // Sends keys to the window that has the keyboard on `display`, as a user types them (xdotool,
 // through the server's test extension); false when xdotool fails.
 bool TypeKeys(const QString& display, const QStringList& keys);
+// Runs xdotool with `arguments` on `display` (moves and clicks of the pointer); false when it fails.
+bool RunXdotool(const QString& display, const QStringList& arguments);
 
 }  // namespace viewertest
