@@ -48,6 +48,10 @@ QFont WindowFont() {
 
 }  // namespace
 
+QString NoShowablePageText() {
+  return TfrmPreview::tr("相册中没有可以放映的页面。");
+}
+
 TfrmPreview::TfrmPreview(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       StyleBag_(album::kMaxStyle),
@@ -251,7 +255,7 @@ void TfrmPreview::SkipFailedPage(int page) {
 }
 
 void TfrmPreview::EndWithoutPages() {
-  endReport_ = kNoShowablePage;
+  endReport_ = NoShowablePageText();
   close();
 }
 

@@ -1,7 +1,10 @@
 // The interface follows the user's locale: Chinese, in which it is written, or English from the
 // translation built into the program; the album's own text is never translated.
+#include <QFile>
 #include <QFontInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <fstream>
 
 #include "ViewerFixture.h"
@@ -29,6 +32,34 @@ TEST(InterfaceLanguage, TheFirstLanguageTheViewerSpeaksDecides) {
        }) {
     EXPECT_EQ(viewer::InterfaceLanguageFor(c.given), c.chosen) << c.given.join(u',').toStdString();
   }
+}
+
+// Every text of the interface has its English, with the same places for what is filled in: a text
+// added to the source and gathered by update_translations but left untranslated fails here.
+TEST(InterfaceLanguage, EveryTextHasItsEnglish) {
+  QFile file(QStringLiteral(EBK_SOURCE_DIR "/src/viewer/translations/ebkview_en.ts"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader ts(&file);
+  QString source;
+  int messages = 0;
+  const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+  while (!ts.atEnd()) {
+    if (ts.readNext() != QXmlStreamReader::StartElement) continue;
+    if (ts.name() == u"source") source = ts.readElementText();
+    if (ts.name() != u"translation") continue;
+    ++messages;
+    const bool unfinished = ts.attributes().value(QStringLiteral("type")) == u"unfinished";
+    const QString english = ts.readElementText();
+    EXPECT_FALSE(unfinished || english.isEmpty()) << source.toStdString();
+    QStringList wanted, given;
+    for (const auto& match : placeholder.globalMatch(source)) wanted << match.captured();
+    for (const auto& match : placeholder.globalMatch(english)) given << match.captured();
+    wanted.sort();
+    given.sort();
+    EXPECT_EQ(given, wanted) << source.toStdString();
+  }
+  EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
+  EXPECT_GT(messages, 100);
 }
 
 // Chinese text in a sans-serif face whatever the locale: the interface font is a CJK sans face.

@@ -227,6 +227,10 @@
         <source>结束幻灯放映</source>
         <translation>End the slide show</translation>
     </message>
+    <message>
+        <source>相册中没有可以放映的页面。</source>
+        <translation>The album has no page to show.</translation>
+    </message>
 </context>
 <context>
     <name>viewer</name>
