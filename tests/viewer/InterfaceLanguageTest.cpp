@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <fstream>
@@ -65,10 +66,13 @@ TEST(InterfaceLanguage, EveryTextHasItsEnglish) {
 // Chinese text in a sans-serif face whatever the locale: the interface font is a CJK sans face.
 TEST(InterfaceLanguage, TheInterfaceFontIsASansCjkFace) {
   TestDirectory();
-  const QFontInfo font(viewer::InterfaceFont());
-  EXPECT_TRUE(font.family().contains(QStringLiteral("Sans")) || font.family().contains(QStringLiteral("Hei")))
-      << font.family().toStdString();
-  EXPECT_FALSE(font.family().contains(QStringLiteral("Kai"))) << font.family().toStdString();
+  const QFont font = viewer::InterfaceFont();
+  const QFontInfo face(font);
+  // The face itself draws the Chinese, so that no fallback face of the desktop's choosing does.
+  EXPECT_TRUE(QRawFont::fromFont(font).supportsCharacter(QChar(0x9875))) << face.family().toStdString();
+  EXPECT_TRUE(face.family().contains(QStringLiteral("Sans")) || face.family().contains(QStringLiteral("Hei")))
+      << face.family().toStdString();
+  EXPECT_FALSE(face.family().contains(QStringLiteral("Kai"))) << face.family().toStdString();
 }
 
 // The program as started from a desktop in each locale: the box about an album it cannot read
