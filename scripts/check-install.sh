@@ -75,7 +75,8 @@ for f in "${expected[@]}"; do
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer libturbojpeg0 libpng16 libc6 libstdc++6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer libturbojpeg0 libpng16 libc6 libstdc++6 \
+  qt6-wayland qt6-translations-l10n; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library"
 done
 

@@ -6,9 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld ccache
   libgtest-dev libbenchmark-dev
   libturbojpeg0-dev libpng-dev libgif-dev libcli11-dev nlohmann-json3-dev libmp3lame-dev
-  qt6-base-dev qt6-webengine-dev libsdl2-mixer-dev
+  qt6-base-dev qt6-webengine-dev libsdl2-mixer-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-wayland
   libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
-  dbus-daemon xvfb xdotool
+  dbus-daemon xvfb xdotool weston
   fonts-droid-fallback fonts-noto-cjk fonts-arphic-ukai fonts-liberation2
   dpkg-dev file desktop-file-utils shared-mime-info libxml2-utils man-db lintian
   clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc

@@ -78,4 +78,8 @@ inline constexpr int64_t kMaxViewObjectBytes = 128LL * 1024 * 1024;
 // a show that never moves on, which a video cannot hold.
 inline constexpr int kMaxVideoIntervalSeconds = 3600;
 
+// A picture's stored file name becomes the name of the file it is saved as only when it is at most
+// this many bytes of UTF-8 (file systems take 255); a longer one is replaced by a name of our own.
+inline constexpr int kMaxSavedFileNameBytes = 200;
+
 }  // namespace album

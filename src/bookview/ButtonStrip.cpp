@@ -1,5 +1,6 @@
 #include "bookview/ButtonStrip.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "bookview/BitmapImage.h"
@@ -9,7 +10,7 @@
 namespace bookview {
 
 QString AutoTurnCaption() {
-  return QStringLiteral("自动翻页");
+  return QCoreApplication::translate("bookview", "自动翻页");
 }
 
 StripPlacement PlaceStrip(int clientWidth) {

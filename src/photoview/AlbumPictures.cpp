@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "album/AlbumError.h"
+#include "album/CodePage.h"
 #include "album/ObjectStreamReader.h"
 #include "album/ObjectType.h"
 #include "album/PageBlock.h"
 #include "album/PageImage.h"
+#include "photoview/SavedFileName.h"
 
 namespace photoview {
 
@@ -85,6 +87,26 @@ std::vector<uint8_t> AlbumPictures::Bytes(PictureRef picture) const {
 }
 
 std::string AlbumPictures::FileName(PictureRef picture) const {
+  if (const std::optional<std::string> stored = SavedFileName(StoredFileName(picture))) return *stored;
+  return PageFileName(picture);
+}
+
+std::string AlbumPictures::StoredFileName(PictureRef picture) const {
+  try {
+    const album::PageBlock block = album::ReadPageBlock(source_, index_, picture.page);
+    if (picture.record < 0 || picture.record >= static_cast<int>(block.records.size())) return {};
+    const album::ObjectRecord& record = block.records[picture.record];
+    if (!IsPictureRecord(record)) return {};
+    album::TPageImage model;
+    album::SkimObjectStream(source_, record.bytes.offset, record.bytes.size, model, {},
+                            RecordContext(picture));
+    return album::Utf8FromCp936(model.FileName);
+  } catch (const std::exception&) {
+    return {};  // the name of our own then
+  }
+}
+
+std::string AlbumPictures::PageFileName(PictureRef picture) const {
   std::string stem = file_.stem().string();
   // A name that would make a hidden file, or none at all, gets a visible one.
   if (stem.empty() || stem.front() == '.') {

@@ -35,11 +35,16 @@ class AlbumPictures {
   // The picture as stored in the album: a JPEG file, byte for byte. Raises AlbumError when the
   // record cannot be read or holds no picture.
   std::vector<uint8_t> Bytes(PictureRef picture) const;
-  // The file name a saved picture takes: the album's name and the page, with the picture's number
-  // on the page when it is not the page's first ("Trip-page007.jpg", "Trip-page007-2.jpg").
+  // The file name a saved picture takes: the name the album stores with the picture where it can
+  // safely name a file (SavedFileName), otherwise PageFileName.
   std::string FileName(PictureRef picture) const;
+  // The album's name and the page, with the picture's number on the page when it is not the page's
+  // first ("Trip-page007.jpg", "Trip-page007-2.jpg").
+  std::string PageFileName(PictureRef picture) const;
 
  private:
+  // The file name stored with the picture, in UTF-8; empty when there is none or it cannot be read.
+  std::string StoredFileName(PictureRef picture) const;
   // The records of `page` that hold a picture, in order; none for a page that cannot be read.
   std::vector<int> PicturesOfPage(int page) const;
 

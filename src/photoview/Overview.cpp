@@ -12,21 +12,36 @@ namespace photoview {
 
 namespace {
 
-constexpr QSize kPictureSize(220, 150);
+// The pictures are at least this large (a long album scrolls) and at most three times as large
+// (a short one fills the window without a picture larger than a spread is worth).
+constexpr QSize kSmallestPicture(220, 150);
+constexpr int kLargestScale = 3;
 constexpr int kCaptionHeight = 20;
 const QColor kGround(40, 40, 40);
 constexpr int kGap = 12;
-constexpr QSize kCellSize(kPictureSize.width() + kGap, kPictureSize.height() + kCaptionHeight + kGap);
 
 QString Caption(const bookview::BookView& view) {
-  if (view.name == "cover") return QStringLiteral("封面");
-  if (view.name == "back") return QStringLiteral("封底");
+  if (view.name == "cover") return Overview::tr("封面");
+  if (view.name == "back") return Overview::tr("封底");
   const auto& loads = view.plan.loads;
-  if (loads.size() == 1) return QStringLiteral("第 %1 页").arg(loads[0].page);
-  return QStringLiteral("第 %1-%2 页").arg(loads[0].page).arg(loads.back().page);
+  if (loads.size() == 1) return Overview::tr("第 %1 页").arg(loads[0].page);
+  return Overview::tr("第 %1-%2 页").arg(loads[0].page).arg(loads.back().page);
 }
 
 }  // namespace
+
+QSize OverviewPictureSize(QSize area, int viewCount) {
+  int best = kSmallestPicture.width();
+  for (int columns = 1; columns <= std::max(viewCount, 1); ++columns) {
+    const int rows = (viewCount + columns - 1) / columns;
+    const int byWidth = (area.width() - kGap) / columns - kGap;
+    const int byHeight = ((area.height() - kGap) / std::max(rows, 1) - kCaptionHeight - kGap) *
+                         kSmallestPicture.width() / kSmallestPicture.height();
+    best = std::max(best, std::min(byWidth, byHeight));
+  }
+  const int width = std::min(best, kSmallestPicture.width() * kLargestScale);
+  return QSize(width, width * kSmallestPicture.height() / kSmallestPicture.width());
+}
 
 // The grid inside the scroll area: draws the cells in sight and takes the clicks.
 class OverviewGrid : public QWidget {
@@ -40,7 +55,7 @@ class OverviewGrid : public QWidget {
     for (int view = 0; view < overview_.ViewCount(); ++view) {
       const QRect cell = overview_.CellRect(view);
       if (!cell.intersects(event->rect())) continue;
-      const QRect frame(cell.topLeft(), kPictureSize);
+      const QRect frame(cell.topLeft(), overview_.pictureSize_);
       const auto picture = overview_.pictures_.find(view);
       if (picture != overview_.pictures_.end() && !picture->second.isNull()) {
         QRect placed(QPoint(), picture->second.size());
@@ -55,8 +70,8 @@ class OverviewGrid : public QWidget {
         painter.drawRect(frame.adjusted(-3, -3, 2, 2));
       }
       painter.setPen(view == overview_.current_ ? QColor(255, 170, 40) : QColor(220, 220, 220));
-      painter.drawText(QRect(cell.left(), frame.bottom() + 2, kPictureSize.width(), kCaptionHeight),
-                       Qt::AlignCenter, Caption(overview_.views_[view]));
+      painter.drawText(QRect(cell.left(), frame.bottom() + 2, frame.width(), kCaptionHeight), Qt::AlignCenter,
+                       Caption(overview_.views_[view]));
     }
   }
 
@@ -77,8 +92,10 @@ Overview::Overview(std::filesystem::path album, int pageCount, int currentView, 
                    QRect area, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), views_(bookview::AllViews(pageCount)) {
   setWindowModality(Qt::ApplicationModal);
-  setWindowTitle(QStringLiteral("全部页面 (Every page)"));
+  setWindowTitle(tr("全部页面"));
   setFocusPolicy(Qt::StrongFocus);
+  pictureSize_ = OverviewPictureSize(area.size(), ViewCount());
+  cellSize_ = QSize(pictureSize_.width() + kGap, pictureSize_.height() + kCaptionHeight + kGap);
   current_ = chosen_ = std::clamp(currentView, 0, std::max(ViewCount() - 1, 0));
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -90,7 +107,7 @@ Overview::Overview(std::filesystem::path album, int pageCount, int currentView, 
   scroll_->viewport()->setAutoFillBackground(true);
   grid_ = new OverviewGrid(*this);
   scroll_->setWidget(grid_);
-  maker_ = std::make_unique<ThumbnailMaker>(std::move(album), screen, kPictureSize);
+  maker_ = std::make_unique<ThumbnailMaker>(std::move(album), screen, pictureSize_);
   connect(maker_.get(), &ThumbnailMaker::Made, this, [this](int view, QImage picture) {
     pictures_[view] = std::move(picture);
     grid_->update(CellRect(view));
@@ -105,15 +122,15 @@ Overview::Overview(std::filesystem::path album, int pageCount, int currentView, 
 Overview::~Overview() = default;
 
 int Overview::Columns() const {
-  return std::max(1, (scroll_->viewport()->width() - kGap) / kCellSize.width());
+  return std::max(1, (scroll_->viewport()->width() - kGap) / cellSize_.width());
 }
 
 QRect Overview::CellRect(int view) const {
   const int columns = Columns();
-  const int used = columns * kCellSize.width();
+  const int used = columns * cellSize_.width();
   const int margin = std::max(kGap, (scroll_->viewport()->width() - used) / 2 + kGap / 2);
-  return QRect(margin + (view % columns) * kCellSize.width(), kGap + (view / columns) * kCellSize.height(),
-               kPictureSize.width(), kPictureSize.height() + kCaptionHeight);
+  return QRect(margin + (view % columns) * cellSize_.width(), kGap + (view / columns) * cellSize_.height(),
+               pictureSize_.width(), pictureSize_.height() + kCaptionHeight);
 }
 
 int Overview::ViewOfPage(const std::vector<bookview::BookView>& views, int page) {
@@ -135,7 +152,7 @@ bool Overview::eventFilter(QObject* watched, QEvent* event) {
 
 void Overview::LayOutGrid() {
   const int rows = (ViewCount() + Columns() - 1) / Columns();
-  grid_->resize(scroll_->viewport()->width(), rows * kCellSize.height() + kGap);
+  grid_->resize(scroll_->viewport()->width(), rows * cellSize_.height() + kGap);
   ScrollToChosen();
   AskForViewsInSight();
 }
@@ -144,8 +161,8 @@ void Overview::AskForViewsInSight() {
   const int top = scroll_->verticalScrollBar()->value();
   const int bottom = top + scroll_->viewport()->height();
   const int columns = Columns();
-  const int firstRow = std::max(0, (top - kGap) / kCellSize.height());
-  const int lastRow = std::max(firstRow, (bottom - kGap) / kCellSize.height());
+  const int firstRow = std::max(0, (top - kGap) / cellSize_.height());
+  const int lastRow = std::max(firstRow, (bottom - kGap) / cellSize_.height());
   std::vector<int> inSight;
   for (int view = firstRow * columns; view < std::min(ViewCount(), (lastRow + 1) * columns); ++view)
     if (!pictures_.contains(view)) inSight.push_back(view);

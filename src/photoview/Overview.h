@@ -16,6 +16,10 @@ namespace photoview {
 
 class ThumbnailMaker;
 
+// The size of the overview's pictures in a window of `area` for `viewCount` views: the largest
+// that lets every view fit in the window at once, within bounds; a long album scrolls.
+QSize OverviewPictureSize(QSize area, int viewCount);
+
 // Every view of the album (front cover, spreads, back cover) as a grid of small pictures drawn by
 // the view renderer, in a window over the book. The pictures are drawn in the background as they
 // come into sight; the view on show in the book is marked and chosen at first. A click, or Return
@@ -36,6 +40,7 @@ class Overview : public QWidget {
   int ViewCount() const { return static_cast<int>(views_.size()); }
   int Chosen() const { return chosen_; }
   int Columns() const;
+  QSize PictureSize() const { return pictureSize_; }
   bool HasPicture(int view) const { return pictures_.contains(view); }
   // The views whose pictures were last asked for: those in sight and the row below, not yet drawn.
   const std::vector<int>& ViewsAskedFor() const { return asked_; }
@@ -63,6 +68,8 @@ class Overview : public QWidget {
   void ScrollToChosen();
 
   std::vector<bookview::BookView> views_;
+  QSize pictureSize_;
+  QSize cellSize_;
   int chosen_ = 0;
   int current_ = 0;
   std::map<int, QImage> pictures_;

@@ -1,5 +1,6 @@
 #include "photoview/PhotoSaving.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,13 +40,18 @@ void SetFolderChooser(FolderChooser chooser) {
 
 QString ChooseFolder(QWidget* parent, const QString& start) {
   if (Chooser()) return Chooser()(parent, start);
-  return QFileDialog::getExistingDirectory(parent, QStringLiteral("保存原图到 (Save the picture to)"), start);
+  return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("photoview", "保存原图到"),
+                                           start);
 }
 
 QString LastSaveFolder() {
   const QString folder = Settings().value(QLatin1String(kFolderKey)).toString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
-  return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  // The desktop names a pictures folder whether or not it was ever made; a dialog started in a
+  // folder that is not there cannot choose.
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
+  return QDir::homePath();
 }
 
 void RememberSaveFolder(const QString& folder) {
@@ -65,8 +71,9 @@ QString SaveUnderFreeName(const QString& folder, const QString& fileName, std::s
                                   static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
                        file.commit();
   if (!written)
-    throw std::runtime_error("无法保存图片 (cannot save the picture) " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+    throw std::runtime_error(QCoreApplication::translate("photoview", "无法保存图片 %1：%2")
+                                 .arg(path, file.errorString())
+                                 .toStdString());
   return path;
 }
 

@@ -16,7 +16,8 @@ using FolderChooser = std::function<QString(QWidget* parent, const QString& star
 void SetFolderChooser(FolderChooser chooser);
 QString ChooseFolder(QWidget* parent, const QString& start);
 
-// The folder chosen last (kept in the user's settings), or the pictures folder the first time.
+// The folder chosen last (kept in the user's settings) while it exists, else the desktop's pictures
+// folder where there is one, else the home folder.
 QString LastSaveFolder();
 void RememberSaveFolder(const QString& folder);
 

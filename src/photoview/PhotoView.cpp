@@ -19,6 +19,9 @@ namespace {
 constexpr double kZoomStep = 1.25;
 constexpr int kNotch = 120;
 
+// How long the confirmation of a save stays in the status line.
+constexpr int kNoticeMilliseconds = 4000;
+
 QString PercentText(double zoom) {
   return QString::number(std::lround(zoom * 100)) + QStringLiteral(" %");
 }
@@ -29,7 +32,13 @@ PhotoView::PhotoView(std::shared_ptr<const AlbumPictures> pictures, PictureRef p
                      QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), pictures_(std::move(pictures)) {
   setWindowModality(Qt::ApplicationModal);
-  setWindowTitle(QStringLiteral("查看大图 (Picture)"));
+  setWindowTitle(tr("查看大图"));
+  noticeTimer_.setSingleShot(true);
+  noticeTimer_.setInterval(kNoticeMilliseconds);
+  connect(&noticeTimer_, &QTimer::timeout, this, [this] {
+    notice_.clear();
+    update();
+  });
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::OpenHandCursor);
@@ -112,14 +121,22 @@ void PhotoView::SaveOriginal() {
   if (folder.isEmpty()) return;
   RememberSaveFolder(folder);
   if (bytes_ == nullptr) {
-    Report(QStringLiteral("这张图片无法读取，没有保存 (this picture cannot be read; nothing was saved)"));
+    Report(tr("这张图片无法读取，没有保存"));
     return;
   }
   try {
-    SaveUnderFreeName(folder, QString::fromStdString(pictures_->FileName(picture_)), *bytes_);
+    const QString path =
+        SaveUnderFreeName(folder, QString::fromStdString(pictures_->FileName(picture_)), *bytes_);
+    ShowNotice(tr("已保存：%1").arg(path));
   } catch (const std::exception& e) {
     Report(QString::fromStdString(e.what()));
   }
+}
+
+void PhotoView::ShowNotice(const QString& text) {
+  notice_ = text;
+  noticeTimer_.start();
+  update();
 }
 
 void PhotoView::Report(const QString& message) {
@@ -161,9 +178,7 @@ void PhotoView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
   if (image_.isNull()) {
     painter.setPen(QColor(230, 230, 230));
-    painter.drawText(
-        rect(), Qt::AlignCenter,
-        QStringLiteral("第 %1 页的图片无法显示\n(The picture cannot be shown)").arg(picture_.page));
+    painter.drawText(rect(), Qt::AlignCenter, tr("第 %1 页的图片无法显示").arg(picture_.page));
     return;
   }
   const QRectF shown(zoom_.Left(), zoom_.Top(), zoom_.ShownWidth(), zoom_.ShownHeight());
@@ -178,11 +193,12 @@ void PhotoView::paintEvent(QPaintEvent*) {
                           zoom_.Zoom() * image_.width() / pictureSize_.width() < 2);
     painter.drawImage(visible, image_, source);
   }
-  const QString caption = QStringLiteral("第 %1 页    %2 x %3    %4")
-                              .arg(picture_.page)
-                              .arg(pictureSize_.width())
-                              .arg(pictureSize_.height())
-                              .arg(PercentText(zoom_.Zoom()));
+  const QString caption = !notice_.isEmpty() ? notice_
+                                             : tr("第 %1 页    %2 x %3    %4")
+                                                   .arg(picture_.page)
+                                                   .arg(pictureSize_.width())
+                                                   .arg(pictureSize_.height())
+                                                   .arg(PercentText(zoom_.Zoom()));
   const QRect band(0, height() - 26, width(), 26);
   painter.fillRect(band, QColor(0, 0, 0, 150));
   painter.setPen(QColor(230, 230, 230));

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ class PhotoView : public QWidget {
   QSize DecodedSize() const { return image_.size(); }
   // True while the whole resolution is being decoded in the background.
   bool DecodingFully() const { return fullDecode_.isRunning(); }
+  // The short confirmation the status line shows for a few seconds after a save; empty otherwise.
+  QString Notice() const { return notice_; }
 
   void ShowPicture(PictureRef picture);
   void ShowNext();
@@ -74,6 +77,7 @@ class PhotoView : public QWidget {
   // Starts decoding the whole picture when the zoom shows it larger than the pixels at hand.
   void DecodeMoreWhenNeeded();
   void Report(const QString& message);
+  void ShowNotice(const QString& text);
 
   std::shared_ptr<const AlbumPictures> pictures_;
   PictureRef picture_;
@@ -90,6 +94,8 @@ class PhotoView : public QWidget {
   int picturesShown_ = 0;
   QFutureWatcher<FullDecode> fullDecodeWatcher_;
   QFuture<FullDecode> fullDecode_;
+  QString notice_;
+  QTimer noticeTimer_;
   bool dragging_ = false;
   QPointF dragFrom_;
 };

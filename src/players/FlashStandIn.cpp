@@ -1,5 +1,6 @@
 #include "players/FlashStandIn.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "bookview/MovieStandIn.h"
@@ -9,15 +10,15 @@ namespace players {
 QString StandInReasonText(StandInReason reason) {
   switch (reason) {
     case StandInReason::NoPlayer:
-      return QStringLiteral("没有 Flash 播放器\n(No Flash player)");
+      return QCoreApplication::translate("players", "没有 Flash 播放器");
     case StandInReason::NotAsRoot:
-      return QStringLiteral("不以 root 身份播放\n(Not played as root)");
+      return QCoreApplication::translate("players", "不以 root 身份播放");
     case StandInReason::NotAMovie:
-      return QStringLiteral("不是 Flash 动画\n(Not a Flash movie)");
+      return QCoreApplication::translate("players", "不是 Flash 动画");
     case StandInReason::CannotPlay:
       break;
   }
-  return QStringLiteral("此动画无法播放\n(The movie cannot be played)");
+  return QCoreApplication::translate("players", "此动画无法播放");
 }
 
 FlashStandIn::FlashStandIn(QWidget* parent) : QWidget(parent) {

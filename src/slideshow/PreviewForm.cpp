@@ -48,12 +48,16 @@ QFont WindowFont() {
 
 }  // namespace
 
+QString NoShowablePageText() {
+  return TfrmPreview::tr("相册中没有可以放映的页面。");
+}
+
 TfrmPreview::TfrmPreview(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       StyleBag_(album::kMaxStyle),
       clock_(transitions::SteadyClock::Instance()) {
   setObjectName(QStringLiteral("frmPreview"));
-  setWindowTitle(QStringLiteral("预览"));
+  setWindowTitle(tr("预览"));
   setFont(WindowFont());
   setModal(true);
   imgGround_ = new TGroundImage(this);
@@ -69,7 +73,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
   Timer1_->setInterval(kDesignInterval);
   Timer1_->start();
   PopupMenu1_ = new QMenu(this);
-  N1_ = PopupMenu1_->addAction(QStringLiteral("结束幻灯放映"));
+  N1_ = PopupMenu1_->addAction(tr("结束幻灯放映"));
 
   connect(Timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(N1_, &QAction::triggered, this, [this] { N1Click(); });
@@ -251,7 +255,7 @@ void TfrmPreview::SkipFailedPage(int page) {
 }
 
 void TfrmPreview::EndWithoutPages() {
-  endReport_ = kNoShowablePage;
+  endReport_ = NoShowablePageText();
   close();
 }
 

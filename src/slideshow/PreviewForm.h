@@ -43,8 +43,8 @@ class PauseMark;
 class ScreenSaverInhibitor;
 
 // The one message of a show that has nothing to show: a book of covers only, or one whose inner
-// pages all fail to read.
-inline const QString kNoShowablePage = QStringLiteral("相册中没有可以放映的页面。");
+// pages all fail to read (in the interface's language).
+QString NoShowablePageText();
 
 // The slide-show window, frmPreview: it covers the screen and shows the album's inner pages one
 // at a time, a new page at every tick of its timer and at every activation, each picture revealed

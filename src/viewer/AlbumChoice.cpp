@@ -8,14 +8,6 @@
 
 namespace viewer {
 
-namespace {
-
-QString ChoiceText(const char* text) {
-  return QCoreApplication::translate("AlbumChoice", text);
-}
-
-}  // namespace
-
 AlbumChoice ChooseAlbum(const QStringList& arguments, const std::filesystem::path& ownFile) {
   AlbumChoice choice;
   choice.path = ownFile;
@@ -72,19 +64,22 @@ QString AlbumChoice::Message() const {
     case Refusal::None:
       break;
     case Refusal::NoSuchFile:
-      message = ChoiceText("找不到文件“%1”。").arg(name);
+      message = QCoreApplication::translate("AlbumChoice", "找不到文件“%1”。").arg(name);
       break;
     case Refusal::Folder:
-      message = ChoiceText("“%1”是一个文件夹，不是相册。").arg(name);
+      message = QCoreApplication::translate("AlbumChoice", "“%1”是一个文件夹，不是相册。").arg(name);
       break;
     case Refusal::NoAlbum:
-      message = ChoiceText("“%1”不是相册：文件里没有相册数据。").arg(name);
+      message = QCoreApplication::translate("AlbumChoice", "“%1”不是相册：文件里没有相册数据。").arg(name);
       break;
   }
-  if (!message.isEmpty()) message += u'\n' + ChoiceText("现在打开的是程序自带的相册。");
+  if (!message.isEmpty())
+    message += u'\n' + QCoreApplication::translate("AlbumChoice", "现在打开的是程序自带的相册。");
   if (ignoredArguments > 0) {
     if (!message.isEmpty()) message += u'\n';
-    message += ChoiceText("一次只能打开一本相册，命令行上其余的 %1 个文件没有打开。").arg(ignoredArguments);
+    message +=
+        QCoreApplication::translate("AlbumChoice", "一次只能打开一本相册，命令行上其余的 %1 个文件没有打开。")
+            .arg(ignoredArguments);
   }
   return message;
 }

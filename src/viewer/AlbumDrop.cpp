@@ -45,8 +45,10 @@ void TfrmMain::OpenDroppedAlbum(const std::filesystem::path& file) {
   // The album on show stays unless the dropped one can be read up to its header block.
   const album::AlbumProbe probe = album::ProbeAlbumFile(file);
   if (!probe.holdsAlbum)
-    throw std::runtime_error("无法打开相册 " + file.string() + "\n" + "no album at the end of the file (" +
-                             probe.reason + ")");
+    throw std::runtime_error((tr("无法打开相册 %1").arg(QString::fromStdString(file.string())) + u'\n' +
+                              tr("详情：") + QStringLiteral("no album at the end of the file (") +
+                              QString::fromStdString(probe.reason) + u')')
+                                 .toStdString());
   {
     const album::AlbumSource source = album::AlbumSource::FromFile(file);
     album::ReadHeaderBlock(source, album::ReadBlockIndex(source));
@@ -59,7 +61,6 @@ void TfrmMain::ReplaceAlbum(const std::filesystem::path& file) {
   CloseAlbum();
   albumPath_ = file;
   OpenAlbum();
-  popProperty_->mnuWave->setVisible(musicStarted_);
   ApplyMuteToMusic();
   LoadPage(1, true);
   if (PageCount_ > 3) LoadPage(2, false);
@@ -77,6 +78,7 @@ void TfrmMain::CloseAlbum() {
   ClearPageObjects();
   AlbumStream_.reset();
   startedWithAlbum_ = false;
+  setWindowTitle(AppTitle());
   BlockList_ = {};
   PageRecord_ = {};
   Settings_ = {};

@@ -2,7 +2,6 @@
 // the mute switch and the commands of the context menu.
 #include <QAction>
 #include <QCheckBox>
-#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -263,12 +262,14 @@ void TfrmMain::ApplyMuteToMusic() {
 
 // --- The menu's own commands.
 
+// The menu hangs below the button that was clicked. The place comes from the button, not from the
+// pointer's position on the screen, which a Wayland desktop does not tell its programs.
 void TfrmMain::btnMenuClick() {
-  popProperty_->Popup(QCursor::pos());
+  popProperty_->Popup(btnMenu_->mapToGlobal(QPoint(0, btnMenu_->height())));
 }
 
 void TfrmMain::N1Click() {
-  OpenWebAddress(HomePageAddress());
+  if (const std::optional<QUrl> page = HomePageAddress()) OpenWebAddress(*page);
 }
 
 void TfrmMain::N38Click() {

@@ -13,9 +13,6 @@ namespace viewer {
 
 namespace {
 
-// Where the publisher lives when the viewer is not told otherwise.
-const char* const kDefaultHomePage = "https://www.example.com/";
-
 QAction* Item(QMenu* menu, const QString& caption) {
   return menu->addAction(caption);
 }
@@ -40,29 +37,35 @@ QAction* CheckItem(QMenu* menu, const QString& caption) {
 ContextMenu::ContextMenu(QWidget* window)
     : QObject(window), window_(window), popProperty_(new QMenu(window)) {
   QMenu* menu = popProperty_;
-  N13 = KeyItem(menu, QStringLiteral("幻灯放映"), Qt::Key_F5, QStringLiteral("F5"));
+  N13 = KeyItem(menu, tr("幻灯放映"), Qt::Key_F5, QStringLiteral("F5"));
 
-  QMenu* pages = menu->addMenu(QStringLiteral("翻页"));
+  QMenu* pages = menu->addMenu(tr("翻页"));
   N15 = pages->menuAction();
-  N18 = Item(pages, QStringLiteral("封面"));
-  N19 = Item(pages, QStringLiteral("封底"));
+  N18 = Item(pages, tr("封面"));
+  N19 = Item(pages, tr("封底"));
   N39 = pages->addSeparator();
-  mnuPre = KeyItem(pages, QStringLiteral("前一页"), Qt::Key_PageUp, QStringLiteral("PgUp"));
-  mnuNext = KeyItem(pages, QStringLiteral("后一页"), Qt::Key_PageDown, QStringLiteral("PgDn"));
-  N40 = KeyItem(pages, QStringLiteral("第一页"), Qt::Key_Home, QStringLiteral("Home"));
-  N41 = KeyItem(pages, QStringLiteral("最后一页"), Qt::Key_End, QStringLiteral("End"));
+  mnuPre = KeyItem(pages, tr("前一页"), Qt::Key_PageUp, QStringLiteral("PgUp"));
+  mnuNext = KeyItem(pages, tr("后一页"), Qt::Key_PageDown, QStringLiteral("PgDn"));
+  N40 = KeyItem(pages, tr("第一页"), Qt::Key_Home, QStringLiteral("Home"));
+  N41 = KeyItem(pages, tr("最后一页"), Qt::Key_End, QStringLiteral("End"));
 
-  mnuAuto = CheckItem(menu, QStringLiteral("自动翻页"));
-  N1 = Item(menu, QStringLiteral("访问主页"));
-  mnuWave = CheckItem(menu, QStringLiteral("静音"));
-  mnuWave->setVisible(false);  // shown once the music plays
-  N38 = Item(menu, QStringLiteral("退出相册"));
+  mnuAuto = CheckItem(menu, tr("自动翻页"));
+  N1 = Item(menu, tr("访问主页"));
+  // The mute state silences the page-turn sound as well as the music, so the item is there with
+  // or without music, as the loudspeaker button is.
+  mnuWave = CheckItem(menu, tr("静音"));
+  N38 = Item(menu, tr("退出相册"));
+
+  ShowHomePageWhenSet();
+  connect(popProperty_, &QMenu::aboutToShow, this, [this] {
+    ShowHomePageWhenSet();
+    NoteForDebugging("menu open");
+  });
 
   // The keys work with the menu closed: the window carries the items too.
   window->addActions({N13, mnuPre, mnuNext, N40, N41});
   // Once the menu has closed, the keyboard goes back to the book: without a window manager
   // nobody else gives it back.
-  connect(popProperty_, &QMenu::aboutToShow, window, [] { NoteForDebugging("menu shown"); });
   connect(popProperty_, &QMenu::aboutToHide, window, [window] {
     QTimer::singleShot(0, window, [window] {
       if (window->isVisible() && QApplication::activePopupWidget() == nullptr) window->activateWindow();
@@ -70,9 +73,14 @@ ContextMenu::ContextMenu(QWidget* window)
   });
 }
 
+void ContextMenu::ShowHomePageWhenSet() {
+  N1->setVisible(HomePageAddress().has_value());
+}
+
 void ContextMenu::popPropertyPopup(QPoint globalPos) {
-  const QRect frame = window_->frameGeometry();
-  tag_ = globalPos.x() >= frame.left() + frame.width() / 2 ? 1 : 0;
+  // Measured in the window: where windows cannot learn their place on the screen (Wayland), the
+  // window's own coordinates still hold.
+  tag_ = window_->mapFromGlobal(globalPos).x() >= window_->width() / 2 ? 1 : 0;
 }
 
 void ContextMenu::Popup(QPoint globalPos) {
@@ -80,7 +88,7 @@ void ContextMenu::Popup(QPoint globalPos) {
   popProperty_->popup(globalPos);
 }
 
-QUrl HomePageAddress() {
+std::optional<QUrl> HomePageAddress() {
   const char* setting = std::getenv("EBKVIEW_HOMEPAGE");
   if (setting != nullptr) {
     QString text = QString::fromUtf8(setting).trimmed();
@@ -90,7 +98,7 @@ QUrl HomePageAddress() {
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https")) return url;
   }
-  return QUrl(QString::fromLatin1(kDefaultHomePage));
+  return std::nullopt;
 }
 
 }  // namespace viewer

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -29,6 +30,8 @@ class ContextMenu : public QObject {
   void popPropertyPopup(QPoint globalPos);
   // Opens the menu at 'globalPos' (after popPropertyPopup).
   void Popup(QPoint globalPos);
+  // "访问主页" is offered only while a home page is set (read again whenever the menu opens).
+  void ShowHomePageWhenSet();
 
   QAction* N13 = nullptr;      // slide show, F5
   QAction* N15 = nullptr;      // the page submenu
@@ -40,8 +43,8 @@ class ContextMenu : public QObject {
   QAction* N40 = nullptr;      // first page, Home
   QAction* N41 = nullptr;      // last page, End
   QAction* mnuAuto = nullptr;  // automatic turning, check mark while on
-  QAction* N1 = nullptr;       // the publisher's home page
-  QAction* mnuWave = nullptr;  // mute, check mark while muted; hidden until the music plays
+  QAction* N1 = nullptr;       // the publisher's home page, hidden while none is set
+  QAction* mnuWave = nullptr;  // mute, check mark while muted
   QAction* N38 = nullptr;      // exit
 
  private:
@@ -51,7 +54,7 @@ class ContextMenu : public QObject {
 };
 
 // The publisher's home page that "访问主页" opens: the environment variable EBKVIEW_HOMEPAGE when
-// it holds a web address, otherwise the built-in address.
-QUrl HomePageAddress();
+// it holds a web address, otherwise none.
+std::optional<QUrl> HomePageAddress();
 
 }  // namespace viewer

@@ -16,4 +16,8 @@ DesktopMetrics PrimaryDesktop() {
   return metrics;
 }
 
+bool ProgramPlacesWindows() {
+  return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
 }  // namespace viewer

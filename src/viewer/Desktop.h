@@ -14,4 +14,9 @@ struct DesktopMetrics {
 
 DesktopMetrics PrimaryDesktop();
 
+// False where the desktop, not the program, decides where windows go and a window cannot learn
+// its place on the screen (Wayland): there a window that should cover the work area asks to be
+// maximised rather than giving its geometry.
+bool ProgramPlacesWindows();
+
 }  // namespace viewer

@@ -3,52 +3,56 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "viewer/InterfaceLanguage.h"
+
 namespace viewer {
 
 namespace {
 
-constexpr int kLineHeight = 20;
+constexpr int kLineHeight = 18;
 constexpr int kPadding = 14;
-constexpr int kKeysWidth = 240;
-constexpr int kChineseWidth = 130;
-constexpr int kEnglishWidth = 250;
+constexpr int kKeysWidth = 300;
+constexpr int kActionWidth = 300;
 
 }  // namespace
 
-const std::vector<KeyHelpLine>& KeyHelpLines() {
-  static const std::vector<KeyHelpLine> lines = {
-      {{}, QStringLiteral("翻阅"), QStringLiteral("Reading")},
-      {QStringLiteral("PgDn  →  ↓  空格  滚轮向下"), QStringLiteral("后一页"), QStringLiteral("Next pages")},
-      {QStringLiteral("PgUp  ←  ↑  Backspace  滚轮向上"), QStringLiteral("前一页"),
-       QStringLiteral("Previous pages")},
-      {QStringLiteral("Home"), QStringLiteral("第一页"), QStringLiteral("First page")},
-      {QStringLiteral("End"), QStringLiteral("最后一页"), QStringLiteral("Last page")},
-      {QStringLiteral("G"), QStringLiteral("全部页面"), QStringLiteral("Every page at a glance")},
-      {QStringLiteral("F5"), QStringLiteral("幻灯放映"), QStringLiteral("Slide show")},
-      {QStringLiteral("F1"), QStringLiteral("按键说明"), QStringLiteral("This list of keys")},
-      {QStringLiteral("双击图片"), QStringLiteral("查看大图"),
-       QStringLiteral("Double-click a picture: look closely")},
-      {QStringLiteral("拖动书页"), QStringLiteral("移动窗口"),
-       QStringLiteral("Drag the book: move the window")},
-      {QStringLiteral("右键"), QStringLiteral("菜单"), QStringLiteral("Right-click: the menu")},
-      {{}, QStringLiteral("查看大图"), QStringLiteral("Looking closely at a picture")},
-      {QStringLiteral("滚轮  +  -"), QStringLiteral("放大缩小"),
-       QStringLiteral("Zoom in and out at the pointer")},
-      {QStringLiteral("1  Ctrl+0"), QStringLiteral("原始大小"), QStringLiteral("Actual size (100 %)")},
-      {QStringLiteral("拖动"), QStringLiteral("移动图片"), QStringLiteral("Drag: move the picture")},
-      {QStringLiteral("←  →"), QStringLiteral("上一张 下一张"), QStringLiteral("Previous, next picture")},
-      {QStringLiteral("Ctrl+S"), QStringLiteral("保存原图"), QStringLiteral("Save the original picture")},
-      {QStringLiteral("Esc  双击"), QStringLiteral("关闭"), QStringLiteral("Close")},
-      {{}, QStringLiteral("全部页面"), QStringLiteral("Every page at a glance")},
-      {QStringLiteral("方向键"), QStringLiteral("选择"), QStringLiteral("Arrow keys: choose a view")},
-      {QStringLiteral("Enter  单击"), QStringLiteral("打开"), QStringLiteral("Return or click: go there")},
-      {QStringLiteral("Esc"), QStringLiteral("关闭"), QStringLiteral("Close")},
+std::vector<KeyHelpLine> KeyHelpLines() {
+  return {
+      {{}, KeysHelp::tr("翻阅", "heading")},
+      {KeysHelp::tr("PgDn  →  ↓  空格  滚轮向下"), KeysHelp::tr("后一页")},
+      {KeysHelp::tr("PgUp  ←  ↑  Backspace  滚轮向上"), KeysHelp::tr("前一页")},
+      {QStringLiteral("Home"), KeysHelp::tr("第一页")},
+      {QStringLiteral("End"), KeysHelp::tr("最后一页")},
+      {QStringLiteral("G"), KeysHelp::tr("全部页面")},
+      {QStringLiteral("F1"), KeysHelp::tr("按键说明")},
+      {KeysHelp::tr("双击图片"), KeysHelp::tr("查看大图")},
+      {KeysHelp::tr("拖动书页"), KeysHelp::tr("移动窗口")},
+      {KeysHelp::tr("右键"), KeysHelp::tr("菜单")},
+      {KeysHelp::tr("扬声器按钮  菜单“静音”"), KeysHelp::tr("静音，再按一次恢复声音")},
+      {KeysHelp::tr("关闭按钮  菜单“退出相册”"), KeysHelp::tr("退出")},
+      {{}, KeysHelp::tr("幻灯放映", "heading")},
+      {KeysHelp::tr("F5  放大镜按钮"), KeysHelp::tr("开始幻灯放映")},
+      {QStringLiteral("→  PgDn"), KeysHelp::tr("下一张")},
+      {QStringLiteral("←  PgUp"), KeysHelp::tr("上一张")},
+      {KeysHelp::tr("空格"), KeysHelp::tr("暂停，再按一次继续")},
+      {KeysHelp::tr("Esc  双击  右键菜单“结束幻灯放映”"), KeysHelp::tr("结束幻灯放映")},
+      {{}, KeysHelp::tr("查看大图", "heading")},
+      {KeysHelp::tr("滚轮  +  -"), KeysHelp::tr("放大缩小")},
+      {QStringLiteral("1  Ctrl+0"), KeysHelp::tr("原始大小")},
+      {KeysHelp::tr("拖动"), KeysHelp::tr("移动图片")},
+      {QStringLiteral("←  →"), KeysHelp::tr("上一张 下一张")},
+      {QStringLiteral("Ctrl+S"), KeysHelp::tr("保存原图")},
+      {KeysHelp::tr("Esc  双击"), KeysHelp::tr("关闭")},
+      {{}, KeysHelp::tr("全部页面", "heading")},
+      {KeysHelp::tr("方向键"), KeysHelp::tr("选择")},
+      {KeysHelp::tr("Enter  单击"), KeysHelp::tr("打开")},
+      {QStringLiteral("Esc"), KeysHelp::tr("关闭")},
   };
-  return lines;
 }
 
 KeysHelp::KeysHelp(QWidget* window) : QWidget(window) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setFont(InterfaceFont());  // the book's window font is for the book's captions
   setFocusPolicy(Qt::StrongFocus);
   setGeometry(window->rect());
   window->installEventFilter(this);  // the book changes size when it turns to or from a cover
@@ -86,7 +90,7 @@ bool KeysHelp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QRect KeysHelp::PanelRect() const {
-  const int width = kKeysWidth + kChineseWidth + kEnglishWidth + 2 * kPadding;
+  const int width = kKeysWidth + kActionWidth + 2 * kPadding;
   const int height = static_cast<int>(KeyHelpLines().size()) * kLineHeight + 2 * kPadding;
   QRect panel(0, 0, width, height);
   panel.moveCenter(rect().center());
@@ -112,9 +116,12 @@ void KeysHelp::paintEvent(QPaintEvent*) {
     const auto cell = [&](int x, int width, const QString& text) {
       painter.drawText(QRect(x, top, width - 6, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
     };
-    cell(left, kKeysWidth, line.keys);
-    cell(left + kKeysWidth, kChineseWidth, line.chinese);
-    cell(left + kKeysWidth + kChineseWidth, kEnglishWidth, line.english);
+    if (line.keys.isEmpty()) {
+      cell(left, kKeysWidth + kActionWidth, line.action);
+    } else {
+      cell(left, kKeysWidth, line.keys);
+      cell(left + kKeysWidth, kActionWidth, line.action);
+    }
     top += kLineHeight;
   }
 }

@@ -6,16 +6,15 @@
 
 namespace viewer {
 
-// One line of the keys help: the keys or mouse action, what it does in Chinese and in English.
+// One line of the keys help in the interface's language: the keys or mouse action, and what it does.
 struct KeyHelpLine {
   QString keys;
-  QString chinese;
-  QString english;
+  QString action;
 };
 
 // What every key and mouse action of the viewer does, in the order the help shows it; a line
 // without keys heads a group.
-const std::vector<KeyHelpLine>& KeyHelpLines();
+std::vector<KeyHelpLine> KeyHelpLines();
 
 // The keys help (F1): a small panel over the book that lists KeyHelpLines. Any key or click
 // closes it, and the key or click does nothing else; while it is up the book's keys rest.

@@ -49,7 +49,7 @@ QLabel* TransparentLabel(const QString& text, QWidget* parent) {
 
 TfrmMain::TfrmMain(ViewerOptions options) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   options_ = std::move(options);
-  setWindowTitle(kAppTitle);
+  setWindowTitle(AppTitle());
   setAcceptDrops(true);  // an album file dropped on the window opens in place of this one
   setFont(bookview::WindowFont());
   resize(kDesignWidth, kDesignHeight);
@@ -57,8 +57,6 @@ TfrmMain::TfrmMain(ViewerOptions options) : QWidget(nullptr, Qt::Window | Qt::Fr
   BuildCommands();
   BuildObjectFactory();
   RunGuarded([this] { FormCreate(); });
-  // The mute item is offered only while there is music to silence.
-  popProperty_->mnuWave->setVisible(musicStarted_);
 }
 
 TfrmMain::~TfrmMain() {
@@ -97,6 +95,16 @@ void TfrmMain::BuildDesignedComponents() {
   chkAuto_ = new TAutoCheck(pnlPage_);
   chkAuto_->setFocusPolicy(Qt::NoFocus);
   lblAuto_ = new TCaptionLabel(bookview::AutoTurnCaption(), pnlPage_);
+  // The glyphs alone do not say what the buttons do (a magnifying glass starts the slide show).
+  btnPreview_->setToolTip(tr("幻灯放映 (F5)"));
+  btnWave_->setToolTip(tr("静音；再按一次恢复声音"));
+  btnMin_->setToolTip(tr("最小化"));
+  btnClose_->setToolTip(tr("退出相册"));
+  btnMenu_->setToolTip(tr("菜单"));
+  for (QWidget* automatic : std::initializer_list<QWidget*>{chkAuto_, lblAuto_})
+    automatic->setToolTip(tr("每五秒自动翻一页"));
+  imgLTurn_->setToolTip(tr("前一页 (PgUp)"));
+  imgRTurn_->setToolTip(tr("后一页 (PgDn)"));
 
   // The stage of the page-turn animation lies above pnlPage and is hidden except during a turn.
   pnlTurnPage_ = new QWidget(this);
@@ -170,6 +178,7 @@ void TfrmMain::OpenAlbum() {
     throw std::runtime_error(UnreadableAlbumMessage(albumPath_, stage, e.what()).toStdString());
   }
   startedWithAlbum_ = true;
+  setWindowTitle(AlbumWindowTitle(albumPath_));
 }
 
 void TfrmMain::BuildPanels() {

@@ -77,6 +77,9 @@ class TfrmMain : public QWidget {
   const std::filesystem::path& AlbumPath() const { return albumPath_; }
 
   void LoadPage(int page, bool left);
+  // The page number under an inner page, in the interface's language ("-第%d页,共%d页-" or
+  // "-第%d页-" as the album asks).
+  QString PageCaption(int page) const;
   void LayoutPages();
   void ShowPageNumber(int page, bool left);
   void ClearPageObjects();

@@ -36,6 +36,14 @@ QWidget* BoxOwner() {
 
 }  // namespace
 
+QString AppTitle() {
+  return QCoreApplication::translate("viewer", "浏览相册");
+}
+
+QString AlbumWindowTitle(const std::filesystem::path& album) {
+  return QString::fromStdString(album.stem().string());
+}
+
 void SetMessageReporter(MessageReporter reporter) {
   Reporter() = std::move(reporter);
 }
@@ -57,7 +65,7 @@ void ShowMessage(MessageIcon icon, const QString& text) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(MessageIcon icon, const QString& text, QWidget* parent) {
   const QMessageBox::Icon shown = icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Critical;
-  auto box = std::make_unique<QMessageBox>(shown, kAppTitle, QString(), QMessageBox::Ok, parent);
+  auto box = std::make_unique<QMessageBox>(shown, AppTitle(), QString(), QMessageBox::Ok, parent);
   // Messages quote album text (names, values, links) and file names: never read as markup.
   box->setTextFormat(Qt::PlainText);
   box->setText(Readable(text));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,12 +11,15 @@ class QWidget;
 
 namespace viewer {
 
-// The application title: the caption of the window and of every message box.
-inline const QString kAppTitle = QStringLiteral("浏览相册");
+// The application title, in the interface's language: the caption of every message box and the
+// application's display name, which the desktop writes after a window's own title.
+QString AppTitle();
+// The window's title with an album on show: the album file's name (the desktop adds AppTitle).
+QString AlbumWindowTitle(const std::filesystem::path& album);
 
 enum class MessageIcon { Critical, Warning };
 
-// Shows a message box titled kAppTitle. Tests replace the box with a recorder, so that nothing
+// Shows a message box titled AppTitle(). Tests replace the box with a recorder, so that nothing
 // waits for a click; an empty reporter restores the box.
 using MessageReporter = std::function<void(MessageIcon icon, const QString& text)>;
 void SetMessageReporter(MessageReporter reporter);

@@ -20,11 +20,10 @@
 
 namespace viewer {
 
-namespace {
-
-const QString kNoSuchPage = QStringLiteral("指定的页码不存在!");
-
-}  // namespace
+QString TfrmMain::PageCaption(int page) const {
+  if (Settings_.ShowPageTotal != 0) return tr("-第%1页,共%2页-").arg(page).arg(PageCount_ - 2);
+  return tr("-第%1页-").arg(page);
+}
 
 // A page whose block cannot be read shows blank, marked, and the book goes on past it; an object
 // that fails shows a mark in its place and the page's other objects load. The reader is told once
@@ -34,7 +33,7 @@ void TfrmMain::LoadPage(int page, bool left) {
   BlockList_ = album::ReadBlockIndex(*AlbumStream_);
   PageCount_ = BlockList_.PageCount;
   if (page < 0 || page >= PageCount_) {
-    ShowMessage(MessageIcon::Warning, kNoSuchPage);
+    ShowMessage(MessageIcon::Warning, tr("指定的页码不存在!"));
     return;
   }
   std::optional<album::PageBlock> block;
@@ -113,8 +112,7 @@ void TfrmMain::ShowPageNumber(int page, bool left) {
     return;
   }
   QLabel* caption = left ? lblLeft_ : lblRight_;
-  caption->setText(
-      QString::fromStdString(book::PageCaptionText(page, PageCount_, Settings_.ShowPageTotal != 0)));
+  caption->setText(PageCaption(page));
   caption->resize(bookview::CaptionSize(caption->text()));
   caption->show();
   const auto place = book::PageCaptionPosition(Settings_.PageNumberPosition, left, width(), height(),

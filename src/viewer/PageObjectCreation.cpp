@@ -168,7 +168,7 @@ void TfrmMain::FollowLink(QWidget* sender) {
     case book::LinkTarget::Kind::Refused:
       break;
   }
-  ShowMessage(MessageIcon::Warning, QStringLiteral("只能打开网址(http、https 或 www.)，此链接未打开：\n") +
+  ShowMessage(MessageIcon::Warning, tr("只能打开网址(http、https 或 www.)，此链接未打开：") + u'\n' +
                                         QString::fromStdString(target.address));
 }
 

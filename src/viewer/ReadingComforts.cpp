@@ -12,6 +12,7 @@
 #include "photoview/Overview.h"
 #include "photoview/PhotoView.h"
 #include "viewer/ContextMenu.h"
+#include "viewer/Desktop.h"
 #include "viewer/KeysHelp.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
@@ -53,7 +54,7 @@ void ReadingComforts::AddTurningKeys() {
 void ReadingComforts::AddOverviewItem() {
   QMenu* pages = window_.popProperty().N15->menu();
   pages->addSeparator();
-  overviewItem_ = pages->addAction(QStringLiteral("全部页面\tG"));
+  overviewItem_ = pages->addAction(tr("全部页面") + QStringLiteral("\tG"));
   overviewItem_->setShortcut(QKeySequence(Qt::Key_G));
   overviewItem_->setShortcutContext(Qt::WindowShortcut);
   window_.addAction(overviewItem_);  // the key works with the menu closed
@@ -128,7 +129,11 @@ void ReadingComforts::ShowOverBook(QWidget* window) {
   connect(
       window, &QObject::destroyed, &window_, [book = &window_] { book->activateWindow(); },
       Qt::QueuedConnection);
-  window->show();
+  if (ProgramPlacesWindows()) {
+    window->show();
+  } else {
+    window->showMaximized();
+  }
   window->activateWindow();
 }
 

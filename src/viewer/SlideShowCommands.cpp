@@ -28,7 +28,7 @@ void TfrmMain::StartSlideShow() {
   if (!AlbumStream_) return;  // no album, nothing to show
   if (book::SlideStep(0, PageCount_).InnerPageCount() == 0) {
     // A book of covers only: a show would have nothing to cycle through.
-    ShowMessage(MessageIcon::Warning, slideshow::kNoShowablePage);
+    ShowMessage(MessageIcon::Warning, slideshow::NoShowablePageText());
     return;
   }
   // The window goes, and the reference with it, whatever happens while it is open.

@@ -11,6 +11,7 @@
 #include "players/FlashEngine.h"
 #include "players/FlashRendering.h"
 #include "viewer/CloseRequest.h"
+#include "viewer/InterfaceLanguage.h"
 #include "viewer/MainWindow.h"
 #include "viewer/Messages.h"
 #include "viewer/StartOptions.h"
@@ -39,7 +40,10 @@ int main(int argc, char** argv) {
   viewer::GuardDisplayConnection();
   QApplication app(argc, argv);
   viewer::EndDisplayGuard();
-  QApplication::setApplicationName(viewer::kAppTitle);
+  QApplication::setApplicationName(QStringLiteral("ebkview"));
+  viewer::InstallInterfaceLanguage();
+  QApplication::setApplicationDisplayName(viewer::AppTitle());
+  QApplication::setFont(viewer::InterfaceFont());
   players::ChooseFlashRendering();  // before the first window
 
   viewer::ViewerOptions options;

@@ -59,5 +59,20 @@ TEST(AlbumPictures, BytesAreThePictureAsStoredAndNamesTellThePage) {
   EXPECT_THROW(pictures.Bytes({9, 0}), std::exception) << "no such page";
 }
 
+// A picture is saved under the name the album stores with it when that name can safely name a
+// file in the folder chosen; otherwise under the album's name and the page.
+TEST(AlbumPictures, SavedNamesAreTheStoredNamesWhereSafe) {
+  album::AlbumContent content = BookOfPages(6);
+  content.pages[1].records = {Picture("A", GradientJpeg(8, 8), "D:\\相片\\海边 1.JPG")};
+  content.pages[2].records = {Picture("B", GradientJpeg(8, 8), "../../.bashrc")};
+  content.pages[3].records = {Picture("C", GradientJpeg(8, 8), "/home/someone/sunset")};
+  content.pages[4].records = {Picture("D", GradientJpeg(8, 8), "..")};
+  const photoview::AlbumPictures pictures(Write(content, "Named.ebk"));
+  EXPECT_EQ(pictures.FileName({1, 0}), "海边 1.JPG") << "the folders of the packing machine are dropped";
+  EXPECT_EQ(pictures.FileName({2, 0}), "Named-page002.jpg") << "a hidden file is not made";
+  EXPECT_EQ(pictures.FileName({3, 0}), "sunset.jpg") << "the bytes are a JPEG";
+  EXPECT_EQ(pictures.FileName({4, 0}), "Named-page004.jpg");
+}
+
 }  // namespace
 }  // namespace phototest

@@ -66,6 +66,30 @@ TEST_F(OverviewTest, DrawsTheViewsInSightAndNoOthers) {
   EXPECT_TRUE(chosen_.empty());
 }
 
+// A short album on a large screen fills the window with larger pictures; every view stays in sight.
+TEST_F(OverviewTest, AShortAlbumUsesTheScreen) {
+  const std::filesystem::path album = Write(BookOfPages(14), "fourteen.ebk");
+  for (const QSize screen : {QSize(2560, 1440), QSize(1920, 1080), QSize(1366, 768)}) {
+    photoview::Overview overview(album, 14, 0, bookview::ScreenSize{screen.width(), screen.height()},
+                                 QRect(QPoint(0, 0), screen));
+    overview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overview));
+    ASSERT_EQ(overview.ViewCount(), 8);
+    const QRect window = overview.rect();
+    QRect used;
+    for (int view = 0; view < overview.ViewCount(); ++view) {
+      EXPECT_TRUE(window.contains(overview.CellRect(view))) << screen.width() << " view " << view;
+      used |= overview.CellRect(view);
+    }
+    EXPECT_GT(used.width() * used.height(), window.width() * window.height() / 2)
+        << screen.width() << ": the views cover more than half the window";
+    EXPECT_GE(overview.PictureSize().width(), 220);
+  }
+  // A long album keeps the smallest pictures and scrolls.
+  EXPECT_EQ(photoview::OverviewPictureSize(QSize(800, 500), 31), QSize(220, 150));
+  EXPECT_EQ(photoview::OverviewPictureSize(QSize(2560, 1440), 1), QSize(660, 450)) << "at most three times";
+}
+
 TEST_F(OverviewTest, TheBooksViewIsChosenFirstAndTheKeysGoToAnother) {
   auto overview = Open(5);
   EXPECT_EQ(overview->Chosen(), 5);

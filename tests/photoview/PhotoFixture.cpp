@@ -49,8 +49,19 @@ album::AlbumContent BookOfPages(int pageCount) {
   return content;
 }
 
-album::RecordContent Picture(const std::string& name, std::vector<uint8_t> jpeg) {
-  return testsupport::PictureRecord(name, 10, 40, 600, 450, std::move(jpeg));
+album::RecordContent Picture(const std::string& name, std::vector<uint8_t> jpeg,
+                             const std::string& storedFileName) {
+  album::TPageImage image;
+  image.Name = name;
+  image.Left = 10;
+  image.Top = 40;
+  image.Width = 600;
+  image.Height = 450;
+  image.Stretch = true;
+  image.Style = 1;
+  image.FileName = album::Cp936FromUtf8(storedFileName);
+  image.Picture = album::Picture(std::move(jpeg));
+  return album::MakeRecord(album::TObjectType::otImage, image);
 }
 
 album::RecordContent Label(const std::string& name) {

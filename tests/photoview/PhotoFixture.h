@@ -20,7 +20,9 @@ std::vector<uint8_t> GradientJpeg(int width, int height, uint8_t shade = 120);
 
 // An empty album of `pageCount` pages (covers and inner pages of 673 x 599) with small skins.
 album::AlbumContent BookOfPages(int pageCount);
-album::RecordContent Picture(const std::string& name, std::vector<uint8_t> jpeg);
+// A picture record; `storedFileName` (UTF-8) is the file name the album keeps with the picture.
+album::RecordContent Picture(const std::string& name, std::vector<uint8_t> jpeg,
+                             const std::string& storedFileName = {});
 album::RecordContent Label(const std::string& name);
 std::filesystem::path Write(const album::AlbumContent& content, const std::string& fileName);
 

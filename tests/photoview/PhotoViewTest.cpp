@@ -22,7 +22,7 @@ class PhotoViewTest : public ::testing::Test {
     large_ = GradientJpeg(3000, 2000, 50);
     small_ = GradientJpeg(300, 200, 150);
     album::AlbumContent content = BookOfPages(7);
-    content.pages[1].records = {Picture("Large", large_)};
+    content.pages[1].records = {Picture("Large", large_, "E:\\旅行\\湖边.jpg")};
     content.pages[3].records = {Label("L"), Picture("Small", small_)};
     // Its frame header is whole, its data cut short: it is one of the album's pictures, unreadable.
     std::vector<uint8_t> cut = GradientJpeg(200, 100);
@@ -134,23 +134,45 @@ TEST_F(PhotoViewTest, SavesTheStoredBytesUnderAFreeNameInTheFolderChosenLast) {
     return answer;
   });
   auto view = Open({3, 1});
+  EXPECT_TRUE(view->Notice().isEmpty());
   QTest::keySequence(view.get(), QKeySequence::Save);
+  const QString firstPath = QString::fromStdString((folder / "Holiday-page003.jpg").string());
+  EXPECT_TRUE(view->Notice().contains(firstPath)) << "the status line says where the picture went";
   QTest::keySequence(view.get(), QKeySequence::Save);
   ASSERT_EQ(starts.size(), 2u);
   EXPECT_EQ(starts[1], answer) << "the folder chosen last is offered again";
-  for (const char* name : {"Holiday-page003.jpg", "Holiday-page003 (2).jpg"}) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view->Notice().isEmpty(); }, 30000)) << "and goes after a while";
+  // A picture the album names is saved under its own name, without the album's folders.
+  view->ShowPicture({1, 0});
+  QTest::keySequence(view.get(), QKeySequence::Save);
+  for (const char* name : {"Holiday-page003.jpg", "Holiday-page003 (2).jpg", "湖边.jpg"}) {
     QFile file(QString::fromStdString((folder / name).string()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     const QByteArray bytes = file.readAll();
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), small_) << name;
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), name[0] == 'H' ? small_ : large_) << name;
   }
   // Cancelling the dialog writes nothing; a folder that cannot be written is reported.
   answer.clear();
   QTest::keySequence(view.get(), QKeySequence::Save);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3);
   answer = QString::fromStdString((folder / "no such folder").string());
   QTest::keySequence(view.get(), QKeySequence::Save);
   EXPECT_EQ(errors_.size(), 1u);
+}
+
+// The first save, or one after the folder chosen last went away, starts in a folder that exists.
+TEST_F(PhotoViewTest, TheFirstSaveStartsInThePicturesFolderOrElseHome) {
+  const std::filesystem::path home = TestDirectory() / "home";
+  std::filesystem::create_directories(home);
+  const std::string oldHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  const QString gone = QString::fromStdString((TestDirectory() / "gone").string());
+  photoview::RememberSaveFolder(gone);
+  EXPECT_EQ(photoview::LastSaveFolder(), QString::fromStdString(home.string())) << "no pictures folder";
+  std::filesystem::create_directories(home / "Pictures");
+  EXPECT_EQ(photoview::LastSaveFolder(), QString::fromStdString((home / "Pictures").string()));
+  setenv("HOME", oldHome.c_str(), 1);
 }
 
 TEST_F(PhotoViewTest, EscapeOrADoubleClickCloses) {

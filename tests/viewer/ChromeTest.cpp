@@ -2,9 +2,11 @@
 #include <signal.h>
 
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include "ViewerFixture.h"
@@ -60,6 +62,25 @@ TEST_F(ChromeTest, StripGeometry) {
   EXPECT_EQ(places, expected);
   EXPECT_EQ(window->btnMin()->geometry(), QRect(109, 0, 24, 24));
   EXPECT_EQ(window->btnClose()->geometry(), QRect(133, 0, 24, 24));
+}
+
+// Each control of the strip says what it does when the pointer rests on it.
+TEST_F(ChromeTest, EveryControlOfTheStripHasAToolTip) {
+  auto window = Shown();
+  std::vector<QWidget*> controls;
+  for (QObject* child : window->ButtonStrip()->children())
+    if (auto* widget = qobject_cast<QWidget*>(child)) controls.push_back(widget);
+  ASSERT_EQ(controls.size(), 7u);
+  for (QWidget* control : controls) {
+    EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
+  }
+  QWidget* preview = window->btnPreview();
+  const QPoint at(preview->width() / 2, preview->height() / 2);
+  QHelpEvent hover(QEvent::ToolTip, at, preview->mapToGlobal(at));
+  QApplication::sendEvent(preview, &hover);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 30000));
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("F5"))) << QToolTip::text().toStdString();
+  QToolTip::hideText();
 }
 
 TEST_F(ChromeTest, StripFollowsTheRightEdgeAfterAResize) {

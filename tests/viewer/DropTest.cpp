@@ -93,6 +93,7 @@ TEST_F(DropTest, DroppedAlbumReplacesTheOneOnShow) {
 
   EXPECT_TRUE(messages_.empty()) << messages_.front().text.toStdString();
   EXPECT_EQ(window->AlbumPath(), secondFile);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("second album")) << "the title names the new album";
   EXPECT_TRUE(window->StartedWithAlbum());
   EXPECT_EQ(window->PageCount(), 8);
   EXPECT_EQ(ObjectNames(*window), (std::vector<std::string>{"Picture1", "Caption1", "Picture2"}));

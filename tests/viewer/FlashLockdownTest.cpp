@@ -343,7 +343,7 @@ TEST_F(ViewerTest, AsRootWithoutTheSandboxMoviesShowTheirStandIn) {
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->Flash()->State(), PlayerState::StandIn);
   EXPECT_EQ(object->Flash()->PlayerView(), nullptr);
-  EXPECT_EQ(object->Flash()->StandInReason(), QStringLiteral("不以 root 身份播放\n(Not played as root)"));
+  EXPECT_EQ(object->Flash()->StandInReason(), QStringLiteral("不以 root 身份播放"));
   EXPECT_EQ(players::FlashUnavailableReason(), QString());  // allowed again
 }
 

@@ -212,10 +212,9 @@ TEST_F(FlashTest, WithoutAPlayerTheStandInNamesTheStoredMovie) {
     const char* reason;  // under the movie's name
   };
   const Case cases[] = {
-      {"a movie, no player", movie, PlayerState::StandIn, "没有 Flash 播放器\n(No Flash player)"},
-      {"not a Flash movie", std::vector<uint8_t>(100, 'x'), PlayerState::Failed,
-       "不是 Flash 动画\n(Not a Flash movie)"},
-      {"an empty movie", {}, PlayerState::Failed, "不是 Flash 动画\n(Not a Flash movie)"},
+      {"a movie, no player", movie, PlayerState::StandIn, "没有 Flash 播放器"},
+      {"not a Flash movie", std::vector<uint8_t>(100, 'x'), PlayerState::Failed, "不是 Flash 动画"},
+      {"an empty movie", {}, PlayerState::Failed, "不是 Flash 动画"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

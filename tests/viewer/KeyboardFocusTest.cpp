@@ -67,7 +67,7 @@ TEST_F(KeyboardFocusTest, TheBookTakesTheKeyboardBackWhenItsOwnWindowsClose) {
        "ebkview: book active",
        {{{QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("click"),
           QStringLiteral("3")},
-         "ebkview: menu shown"},
+         "ebkview: menu open"},
         {Key("Escape"), {}}}},
       {"the slide show asked for right after turns onto movies, while their engine starts",
        AlbumWithMovies(),

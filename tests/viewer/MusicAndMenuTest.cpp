@@ -119,13 +119,14 @@ std::vector<std::string> Items(const QMenu* menu) {
 }
 
 TEST_F(ContextMenuTest, StructureTextsAndCheckMarks) {
+  unsetenv("EBKVIEW_HOMEPAGE");
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;
   auto window = Open(content, "menu.ebk");
   viewer::ContextMenu& menu = window->popProperty();
   EXPECT_EQ(Items(menu.popProperty()),
-            (std::vector<std::string>{"幻灯放映\tF5", "翻页 >", "自动翻页", "访问主页", "退出相册"}))
-      << "no music: no mute item";
+            (std::vector<std::string>{"幻灯放映\tF5", "翻页 >", "自动翻页", "静音", "退出相册"}))
+      << "no home page set: no home page item; no music: mute is there all the same";
   EXPECT_EQ(Items(menu.N15->menu()),
             (std::vector<std::string>{"封面", "封底", "-", "前一页\tPgUp", "后一页\tPgDn", "第一页\tHome",
                                       "最后一页\tEnd", "-", "全部页面\tG"}))
@@ -137,18 +138,23 @@ TEST_F(ContextMenuTest, StructureTextsAndCheckMarks) {
                                                                {menu.N41, QKeySequence(Qt::Key_End)}};
   for (const auto& [action, key] : keys) EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
 
+  // Without music the loudspeaker and the menu item still switch one mute state, which silences
+  // the page turns; each shows what the other did.
   window->mnuAutoClick();
   window->btnWaveClick();
   EXPECT_EQ(Items(menu.popProperty()),
-            (std::vector<std::string>{"幻灯放映\tF5", "翻页 >", "自动翻页 [x]", "访问主页", "退出相册"}));
-  EXPECT_TRUE(menu.mnuWave->isChecked()) << "the mute state exists without music";
+            (std::vector<std::string>{"幻灯放映\tF5", "翻页 >", "自动翻页 [x]", "静音 [x]", "退出相册"}));
+  EXPECT_EQ(window->btnWave()->Tag(), 1);
+  menu.mnuWave->trigger();
+  EXPECT_FALSE(menu.mnuWave->isChecked());
+  EXPECT_EQ(window->btnWave()->Tag(), 0);
 
-  // The hidden item leaves no gap.
+  // The hidden home page item leaves no gap.
   menu.popProperty()->popup(window->mapToGlobal(QPoint(10, 10)));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.popProperty()));
-  EXPECT_TRUE(menu.popProperty()->actionGeometry(menu.mnuWave).isEmpty());
-  EXPECT_EQ(menu.popProperty()->actionGeometry(menu.N38).top(),
-            menu.popProperty()->actionGeometry(menu.N1).bottom() + 1);
+  EXPECT_TRUE(menu.popProperty()->actionGeometry(menu.N1).isEmpty());
+  EXPECT_EQ(menu.popProperty()->actionGeometry(menu.mnuWave).top(),
+            menu.popProperty()->actionGeometry(menu.mnuAuto).bottom() + 1);
   menu.popProperty()->close();
 }
 
@@ -195,6 +201,15 @@ TEST_F(ContextMenuTest, RightButtonOpensOnReleaseAndRemembersTheHalf) {
     EXPECT_EQ(window->pos(), windowAt) << "the right button moves nothing";
     menu.popProperty()->close();
   }
+  // The menu button opens the menu below itself, placed from the button rather than from the
+  // pointer's place on the screen (which Wayland does not give).
+  window->btnMenu()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menu.popProperty()->isVisible(); }, 30000));
+  const QPoint below = window->btnMenu()->mapToGlobal(QPoint(0, window->btnMenu()->height()));
+  // (Sideways the platform keeps it on the screen.)
+  EXPECT_EQ(menu.popProperty()->geometry().top(), below.y());
+  EXPECT_EQ(menu.Tag(), 1) << "the button lies on the right half";
+  menu.popProperty()->close();
   // The half is decided by the screen position the menu opens at.
   const QRect frame = window->frameGeometry();
   menu.popPropertyPopup(QPoint(frame.left() + frame.width() / 2 - 1, frame.top()));
@@ -203,28 +218,36 @@ TEST_F(ContextMenuTest, RightButtonOpensOnReleaseAndRemembersTheHalf) {
   EXPECT_EQ(menu.Tag(), 1);
 }
 
-TEST_F(ContextMenuTest, HomePageAndExit) {
+// The home page item is offered only for a web address; the menu reads the setting as it opens.
+TEST_F(ContextMenuTest, HomePageOnlyWhenSetAndExit) {
   auto window = Open(MakeAlbum(4), "home.ebk");
+  viewer::ContextMenu& menu = window->popProperty();
   struct Case {
     const char* setting;
-    const char* opened;
+    const char* opened;  // nullptr: no item
   };
   for (const Case& c :
-       {Case{nullptr, "https://www.example.com/"}, Case{"www.publisher.test", "http://www.publisher.test"},
+       {Case{nullptr, nullptr}, Case{"www.publisher.test", "http://www.publisher.test"},
         Case{"https://publisher.test/album", "https://publisher.test/album"},
-        Case{"file:///etc/passwd", "https://www.example.com/"},
-        Case{"calc.exe", "https://www.example.com/"}}) {
+        Case{"file:///etc/passwd", nullptr}, Case{"calc.exe", nullptr}, Case{"  ", nullptr}}) {
+    const std::string name = c.setting != nullptr ? c.setting : "(unset)";
     if (c.setting != nullptr) {
       setenv("EBKVIEW_HOMEPAGE", c.setting, 1);
     } else {
       unsetenv("EBKVIEW_HOMEPAGE");
     }
+    menu.popProperty()->popup(window->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.popProperty()));
+    menu.popProperty()->close();
+    EXPECT_EQ(menu.N1->isVisible(), c.opened != nullptr) << name;
     opened_.clear();
-    window->popProperty().N1->trigger();
-    EXPECT_EQ(opened_, std::vector<QUrl>{QUrl(c.opened)}) << (c.setting ? c.setting : "(unset)");
+    window->N1Click();
+    const std::vector<QUrl> expected =
+        c.opened != nullptr ? std::vector<QUrl>{QUrl(c.opened)} : std::vector<QUrl>{};
+    EXPECT_EQ(opened_, expected) << name;
   }
   unsetenv("EBKVIEW_HOMEPAGE");
-  window->popProperty().N38->trigger();
+  menu.N38->trigger();
   EXPECT_FALSE(window->isVisible());
 }
 

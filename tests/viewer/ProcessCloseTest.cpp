@@ -106,6 +106,47 @@ TEST_F(ProcessCloseTest, RequestsEndTheProgramWhileAMessageBoxIsOpen) {
   }
 }
 
+// Natively on a Wayland compositor: the book opens, a message box opens over it with the book as
+// its parent, and both end on request as elsewhere. (Skipped where weston is not installed.)
+TEST_F(ProcessCloseTest, OnAWaylandCompositorTheWindowsOpenAndEndAsElsewhere) {
+  WaylandCompositor compositor;
+  if (compositor.Socket().isEmpty()) GTEST_SKIP() << "no Wayland compositor (weston) here";
+  const QString display = QStringLiteral("wayland:") + compositor.Socket();
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  StartViewer(WriteAlbum(content, "wayland.ebk"), "wayland-book", "ebkview: opened", display);
+  if (HasFatalFailure()) return;
+  EndViewer(0, 0);
+  StopViewer();
+  StartViewer(AlbumWithBrokenPage(1, false), "wayland-box", "ebkview: message:", display);
+  if (HasFatalFailure()) return;
+  EndViewer(SIGTERM, 0);
+}
+
+// On weston inside an X server of the test's own, with the server's keyboard and pointer as the
+// compositor's: the book takes the keys, the right button opens the menu over it, the close
+// request ends it.
+TEST_F(ProcessCloseTest, OnAWaylandCompositorKeysAndThePointerReachTheBook) {
+  XServer server;
+  if (server.Display().isEmpty()) GTEST_SKIP() << "no X server (Xvfb) here";
+  WaylandCompositor compositor(server.Display());
+  if (compositor.Socket().isEmpty()) GTEST_SKIP() << "no Wayland compositor (weston) here";
+  album::AlbumContent content = MakeAlbum(14);
+  content.header.settings.AutoTurn = 0;
+  StartViewer(WriteAlbum(content, "wayland-input.ebk"), "wayland-input", "ebkview: book active",
+              QStringLiteral("wayland:") + compositor.Socket());
+  if (HasFatalFailure()) return;
+  // The compositor's window fills the X screen and the book lies in its middle.
+  ASSERT_TRUE(Xdotool(server.Display(),
+                         {QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("360")}));
+  ASSERT_TRUE(Xdotool(server.Display(), {QStringLiteral("key"), QStringLiteral("Next")}));
+  EXPECT_TRUE(viewer_.WaitFor("ebkview: showing page 4")) << viewer_.Output().toStdString();
+  ASSERT_TRUE(Xdotool(server.Display(), {QStringLiteral("click"), QStringLiteral("3")}));
+  EXPECT_TRUE(viewer_.WaitFor("ebkview: menu open")) << viewer_.Output().toStdString();
+  ASSERT_TRUE(Xdotool(server.Display(), {QStringLiteral("key"), QStringLiteral("Escape")}));
+  EndViewer(0, 0);
+}
+
 // The first activation turns from the first spread onto a page with a Flash movie. The program is
 // ended in the middle of that turn, and once the Flash page is on show; under the real window
 // system too, where a page change inside Qt's handling of the activation crashed it.

@@ -2,6 +2,7 @@
 // PgUp do, queue behind a turn in progress, and rest while something covers the book.
 #include <QApplication>
 #include <QDialog>
+#include <QShortcut>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -165,6 +166,43 @@ TEST_F(ReadingKeysTest, NothingTurnsWhileABoxOrTheHelpIsUp) {
   QTest::mouseClick(closing.data(), Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
   EXPECT_EQ(ViewOf(*window), Expected("7-8"));
+}
+
+// Every key the book answers is in the help, as are the slide show's keys and the ways to mute and
+// to quit, so that nothing needs guessing.
+TEST_F(ReadingKeysTest, TheKeysHelpNamesEveryKey) {
+  auto window = OpenActive();
+  QString keys;
+  for (const viewer::KeyHelpLine& line : viewer::KeyHelpLines()) keys += line.keys + u'\n';
+  // How the help writes a key that Qt names otherwise.
+  const std::map<QString, QString> written = {
+      {QStringLiteral("PgDown"), QStringLiteral("PgDn")}, {QStringLiteral("Right"), QStringLiteral("→")},
+      {QStringLiteral("Left"), QStringLiteral("←")},      {QStringLiteral("Up"), QStringLiteral("↑")},
+      {QStringLiteral("Down"), QStringLiteral("↓")},      {QStringLiteral("Space"), QStringLiteral("空格")}};
+  std::vector<QKeySequence> answered;
+  for (const QAction* action : window->findChildren<QAction*>())
+    if (!action->shortcut().isEmpty()) answered.push_back(action->shortcut());
+  for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) answered.push_back(shortcut->key());
+  ASSERT_GE(answered.size(), 10u);
+  for (const QKeySequence& key : answered) {
+    QString name = key.toString();
+    if (const auto other = written.find(name); other != written.end()) name = other->second;
+    EXPECT_TRUE(keys.contains(name)) << name.toStdString();
+  }
+  viewer::ContextMenu& menu = window->popProperty();
+  for (const QAction* item : {menu.mnuWave, menu.N38})
+    EXPECT_TRUE(keys.contains(item->text())) << item->text().toStdString() << ": the menu's way is named";
+  // The slide show's own keys, under its heading.
+  const std::vector<viewer::KeyHelpLine> lines = viewer::KeyHelpLines();
+  const auto show = std::find_if(lines.begin(), lines.end(), [&](const viewer::KeyHelpLine& line) {
+    return line.keys.isEmpty() && line.action == menu.N13->text().section(u'\t', 0, 0);
+  });
+  ASSERT_NE(show, lines.end());
+  QString showKeys;
+  for (auto line = show + 1; line != lines.end() && !line->keys.isEmpty(); ++line)
+    showKeys += line->keys + u' ';
+  for (const char* key : {"F5", "Esc", "PgDn", "PgUp", "空格"})
+    EXPECT_TRUE(showKeys.contains(QString::fromUtf8(key))) << key;
 }
 
 }  // namespace

@@ -502,7 +502,7 @@ TEST_F(SlideShowTest, ABookWithNothingToShowDoesNotTrapTheUser) {
     EXPECT_EQ(showsOpened_, opened + (c.showOpens ? 1 : 0));
     ASSERT_EQ(messages_.size(), 1u) << "one message, not one for each step";
     const QString& text = messages_[0].text;
-    EXPECT_TRUE(text.startsWith(slideshow::kNoShowablePage)) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(slideshow::NoShowablePageText())) << text.toStdString();
     for (int page = 1; c.broken && page < c.pageCount - 1; ++page)
       EXPECT_TRUE(text.contains(QStringLiteral("第 %1 页").arg(page))) << text.toStdString();
     EXPECT_EQ(ViewOf(*window), "front");

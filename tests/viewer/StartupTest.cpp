@@ -33,7 +33,7 @@ TEST_F(StartupTest, FirstSpreadOrFirstPage) {
     EXPECT_EQ(ObjectNames(*window), c.objects);
     EXPECT_EQ(window->CurrentPage(), c.currentPage);
     EXPECT_EQ(window->lblRight()->isVisibleTo(window.get()), c.rightCaption);
-    EXPECT_EQ(window->windowTitle(), viewer::kAppTitle);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("start")) << "the album's name";
     EXPECT_TRUE(messages_.empty());
   }
 }

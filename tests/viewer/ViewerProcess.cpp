@@ -1,5 +1,7 @@
 #include "ViewerProcess.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QTest>
 #include <cstdlib>
 
@@ -42,6 +44,39 @@ XServer::~XServer() {
   if (!server_.waitForFinished(5000)) server_.kill();
 }
 
+WaylandCompositor::WaylandCompositor(const QString& xDisplay) {
+  // The compositor keeps its socket in a runtime folder that only its user may enter.
+  const std::filesystem::path runtime = TestDirectory() / "wayland-runtime";
+  std::filesystem::create_directories(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
+  static int started = 0;
+  const QString name =
+      QStringLiteral("ebkview-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++started);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.string()));
+  if (!xDisplay.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), xDisplay);
+  compositor_.setProcessEnvironment(environment);
+  compositor_.setProcessChannelMode(QProcess::MergedChannels);
+  compositor_.start(
+      QStringLiteral("weston"),
+      {xDisplay.isEmpty() ? QStringLiteral("--backend=headless-backend.so")
+                          : QStringLiteral("--backend=x11-backend.so"),
+       QStringLiteral("--socket=") + name, QStringLiteral("--width=1366"), QStringLiteral("--height=768"),
+       QStringLiteral("--idle-time=0"), QStringLiteral("--shell=desktop-shell.so")});
+  if (!compositor_.waitForStarted(10000)) return;
+  const QString socket = QString::fromStdString((runtime / name.toStdString()).string());
+  if (QTest::qWaitFor(
+          [&] { return QFileInfo::exists(socket) || compositor_.state() == QProcess::NotRunning; }, 20000) &&
+      QFileInfo::exists(socket))
+    socket_ = socket;
+}
+
+WaylandCompositor::~WaylandCompositor() {
+  compositor_.terminate();
+  if (!compositor_.waitForFinished(5000)) compositor_.kill();
+}
+
 bool ViewerProcess::Start(const std::filesystem::path& album, const std::string& folder,
                           const QByteArray& marker, const QString& display) {
   environment_ = QProcessEnvironment::systemEnvironment();
@@ -50,6 +85,10 @@ bool ViewerProcess::Start(const std::filesystem::path& album, const std::string&
   environment_.insert(QStringLiteral("TMPDIR"), QString::fromStdString(temp.string()));
   if (display.isEmpty()) {
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  } else if (display.startsWith(QStringLiteral("wayland:"))) {
+    environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment_.insert(QStringLiteral("WAYLAND_DISPLAY"), display.mid(8));
+    environment_.remove(QStringLiteral("DISPLAY"));
   } else {
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment_.insert(QStringLiteral("DISPLAY"), display);
@@ -58,6 +97,10 @@ bool ViewerProcess::Start(const std::filesystem::path& album, const std::string&
   environment_.insert(QStringLiteral("EBKVIEW_DEBUG"), QStringLiteral("1"));
   // The tests run as root; the movies they play are their own.
   environment_.insert(QStringLiteral("EBKVIEW_FLASH_WITHOUT_SANDBOX"), QStringLiteral("1"));
+  // The interface's language follows these; the tests read its texts.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    environment_.remove(QString::fromLatin1(name));
+  for (auto [name, value] : language_.toStdMap()) environment_.insert(name, value);
   process_.setProcessEnvironment(environment_);
   process_.start(ViewerProgram(), {QString::fromStdString(album.string())});
   if (!process_.waitForStarted()) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace viewertest {
@@ -27,12 +29,34 @@ class XServer {
   QString display_;
 };
 
+// A Wayland compositor of the test's own (weston), for running the viewer natively on Wayland.
+class WaylandCompositor {
+ public:
+  // Headless, or with an X server's display: a window on that server that takes the server's
+  // keyboard and pointer as its own input devices.
+  explicit WaylandCompositor(const QString& xDisplay = {});
+  ~WaylandCompositor();
+  // The compositor's socket as an absolute path (a WAYLAND_DISPLAY); empty when none could be
+  // started here.
+  const QString& Socket() const { return socket_; }
+
+ private:
+  QProcess compositor_;
+  QString socket_;
+};
+
 // "ebkview album" run as a program of its own in a temporary folder of its own, with its debugging
 // notes on standard error (an open box, a turn, a page on show). An empty display runs it
-// offscreen, otherwise on that X server.
+// offscreen, "wayland:<socket>" on that Wayland compositor, otherwise on that X server.
 class ViewerProcess {
  public:
   ~ViewerProcess() { Stop(); }
+
+  // The locale settings of the next start (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): by default only
+  // LANG=C.UTF-8, whatever the test runs under, which gives the Chinese interface.
+  void SetLanguage(const std::map<QString, QString>& settings) {
+    language_ = QMap<QString, QString>(settings);
+  }
 
   // Starts the program and waits until it writes `marker` on standard error; false (with the
   // reason in Output) when it does not within a minute or ends first.
@@ -48,6 +72,7 @@ class ViewerProcess {
   const QByteArray& Output() const { return stderr_; }
 
  private:
+  QMap<QString, QString> language_{{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
   QProcessEnvironment environment_;
   QProcess process_;
   QByteArray stderr_;
