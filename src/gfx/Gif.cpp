@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace gfx {
@@ -62,9 +63,8 @@ IndexedFrame Quantise(const Bitmap& frame) {
   return indexed;
 }
 
-}  // namespace
-
-Bitmap DecodeGif(std::span<const uint8_t> data) {
+// The first frame on its screen; with a background, over it where the GIF is transparent.
+Bitmap FirstGifFrame(std::span<const uint8_t> data, std::optional<Pixel> background) {
   MemoryReader reader{data};
   int error = 0;
   std::unique_ptr<GifFileType, DecoderCloser> gif(DGifOpen(&reader, ReadFromMemory, &error));
@@ -82,18 +82,34 @@ Bitmap DecodeGif(std::span<const uint8_t> data) {
     const GifColorType& c = map->Colors[index];
     return MakePixel(c.Red, c.Green, c.Blue);
   };
-  Bitmap bitmap(gif->SWidth, gif->SHeight, colour(gif->SBackGroundColor));
+  // A GIF with a transparent colour is drawn over what lies beneath it, and so is its screen.
+  int transparent = NO_TRANSPARENT_COLOR;
+  GraphicsControlBlock control;
+  if (background && DGifSavedExtensionToGCB(gif.get(), 0, &control) == GIF_OK)
+    transparent = control.TransparentColor;
+  Bitmap bitmap(gif->SWidth, gif->SHeight, background ? *background : colour(gif->SBackGroundColor));
   const GifImageDesc& d = image.ImageDesc;
   for (int y = 0; y < d.Height; ++y) {
     const int row = d.Top + y;
     if (row < 0 || row >= bitmap.Height()) continue;
     for (int x = 0; x < d.Width; ++x) {
       const int column = d.Left + x;
-      if (column >= 0 && column < bitmap.Width())
-        bitmap.Set(column, row, colour(image.RasterBits[static_cast<size_t>(y) * d.Width + x]));
+      const int index = image.RasterBits[static_cast<size_t>(y) * d.Width + x];
+      if (column >= 0 && column < bitmap.Width() && index != transparent)
+        bitmap.Set(column, row, colour(index));
     }
   }
   return bitmap;
+}
+
+}  // namespace
+
+Bitmap DecodeGif(std::span<const uint8_t> data) {
+  return FirstGifFrame(data, std::nullopt);
+}
+
+Bitmap DecodeGifOn(std::span<const uint8_t> data, Pixel background) {
+  return FirstGifFrame(data, background);
 }
 
 void GifAnimation::AddFrame(const Bitmap& frame, int delayCentiseconds) {

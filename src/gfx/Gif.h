@@ -19,6 +19,9 @@ inline constexpr int64_t kMaxGifPixels = 100'000'000;
 // The first frame of a GIF, drawn on its logical screen (the background colour around it).
 // Throws GifError on corrupt data or a picture over kMaxGifPixels.
 Bitmap DecodeGif(std::span<const uint8_t> data);
+// The same with the frame's transparent colour, and the screen around the frame, laid over
+// `background`.
+Bitmap DecodeGifOn(std::span<const uint8_t> data, Pixel background);
 
 // An animated GIF that loops for ever, each frame reduced to its own 256-colour palette and
 // shown for its own time. All frames must have the size of the first.

@@ -34,7 +34,8 @@ Bitmap LoadWithTurboJpeg(const std::filesystem::path& path) {
   return bitmap;
 }
 
-// The picture of the file; a PNG's alpha is laid over `background`, or dropped without one.
+// The picture of the file; a PNG's alpha and a GIF's transparent colour are laid over `background`,
+// or dropped without one.
 Bitmap ReadAnyPicture(const std::filesystem::path& path, std::optional<Pixel> background) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path.string());
@@ -42,7 +43,7 @@ Bitmap ReadAnyPicture(const std::filesystem::path& path, std::optional<Pixel> ba
   try {
     if (StartsWith(bytes, "\xFF\xD8\xFF")) return DecodeJpeg(bytes);
     if (StartsWith(bytes, "\x89PNG")) return background ? DecodePngOn(bytes, *background) : DecodePng(bytes);
-    if (StartsWith(bytes, "GIF8")) return DecodeGif(bytes);
+    if (StartsWith(bytes, "GIF8")) return background ? DecodeGifOn(bytes, *background) : DecodeGif(bytes);
     if (StartsWith(bytes, "BM") || StartsWith(bytes, "P5") || StartsWith(bytes, "P6"))
       return LoadWithTurboJpeg(path);
   } catch (const std::exception& e) {
