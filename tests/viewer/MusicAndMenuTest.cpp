@@ -4,8 +4,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "TurnFixture.h"
 #include "players/MusicPlayer.h"
@@ -17,19 +15,13 @@
 namespace viewertest {
 namespace {
 
-std::vector<uint8_t> ToneMp3(double seconds) {
-  const std::string path =
-      testsupport::WriteToneMp3("viewer-music-" + std::to_string(seconds) + ".mp3", seconds);
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 class MusicTest : public TurnTest {
  protected:
   std::unique_ptr<viewer::TfrmMain> OpenWithMusic(double seconds) {
     album::AlbumContent content = MakeAlbum(6);
     content.header.settings.AutoTurn = 0;
-    content.header.music = ToneMp3(seconds);
+    content.header.music =
+        testsupport::ToneMp3Bytes("viewer-music-" + std::to_string(seconds) + ".mp3", seconds);
     return Open(content, "music.ebk");
   }
 
