@@ -101,7 +101,7 @@ class TfrmPreview : public QDialog {
   void FormKeyPress(int key);
   void FormDblClick();
   void N1Click();
-  // Additions: the keys of a slide show.
+  // The keys of a slide show: Right and PgDn, Left and PgUp, Space.
   void ShowNextPage();
   void ShowPreviousPage();
   void TogglePause();

@@ -124,7 +124,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   {
     SCOPED_TRACE("keys do not reach the movie");
     input->setFocus();
-    // (Space and the arrows are the book's own keys now and turn it, as PgDn does below.)
+    // (Space and the arrows are the book's own keys, which turn it, as PgDn does below.)
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Return}) QTest::keyClick(input, key);
   }
   {
