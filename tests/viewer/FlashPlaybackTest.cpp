@@ -116,7 +116,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   {
     SCOPED_TRACE("the right button opens no menu");
     QTest::mouseClick(input, Qt::RightButton, {}, middle);
-    QTest::qWait(200);
+    RunQueuedCalls();
     EXPECT_FALSE(window->popProperty().popProperty()->isVisible());
     QWidget* popup = QApplication::activePopupWidget();
     EXPECT_EQ(popup, nullptr);
@@ -143,8 +143,11 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
       QCoreApplication::sendEvent(input, &event);
     }
   }
-  // Everything sent so far has had its time to arrive.
-  QTest::qWait(300);
+  // Input reaches the page in the order it was sent: once a later move has arrived, everything
+  // sent before it has arrived too.
+  const int moves = PageEvents(view, "mousemove");
+  QTest::mouseMove(input, middle + QPoint(-7, -5));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return PageEvents(view, "mousemove") > moves; }, 60000));
   for (const char* type : {"pointerdown", "mousedown", "mouseup", "dblclick", "contextmenu", "keydown",
                            "keyup", "touchstart", "touchend"})
     EXPECT_EQ(PageEvents(view, type), 0) << type;

@@ -8,6 +8,7 @@
 #include "TurnFixture.h"
 #include "players/MusicPlayer.h"
 #include "slideshow/PreviewForm.h"
+#include "support/MixedAudio.h"
 #include "support/ToneFiles.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/SpeedButton.h"
@@ -76,7 +77,9 @@ TEST_F(MusicTest, MuteFromEitherControlPausesAndResumesWhereItWas) {
   std::vector<int> reported;
   const auto connection = QObject::connect(window->MusicPlayer(), &players::MusicPlayer::PlayStateChange,
                                            [&](int state) { reported.push_back(state); });
-  QTest::qWait(500);
+  // Half a second of sound made by the mixer: playing music would have moved that far.
+  testsupport::MixedAudio mixed;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mixed.Seconds() > 0.5; }, 30000));
   EXPECT_EQ(window->MusicPlayer()->PositionSeconds(), pausedAt) << "paused, the music keeps its place";
   EXPECT_TRUE(reported.empty());
   EXPECT_EQ(MuteState(*window), "muted");

@@ -212,7 +212,7 @@ TEST_F(SlideShowTest, TheIntervalIsInSecondsAndWithoutOneOnlyTheActivationSteps)
   RunShow(
       *window, [&] { window->N13Click(); }, 1,
       [&](slideshow::TfrmPreview& show) {
-        QTest::qWait(100);
+        EXPECT_FALSE(show.Timer1()->isActive()) << "no tick will come";
         pages = Pages({Snapshot(show)});
         show.close();
       });
@@ -348,7 +348,7 @@ TEST_F(SlideShowTest, EachTriggerEndsTheShowAndLeavesTheBookAsItWas) {
          ASSERT_TRUE(show.isVisible()) << "other keys and clicks do nothing";
          // The movie keeps the right button: no menu opens over it.
          QTest::mouseClick(movie, Qt::RightButton, {}, QPoint(5, 5));
-         QTest::qWait(50);
+         RunQueuedCalls();
          EXPECT_FALSE(show.PopupMenu1()->isVisible()) << "a right click on a movie opens no menu";
          QTest::keyClick(movie, Qt::Key_Escape);
        }},
