@@ -93,7 +93,7 @@ class SlideShowTest : public TurnTest {
         if (shown.size() == pages) {
           // The page on show stays while it is looked at: no more ticks, and requests already
           // made are answered first.
-          show->Timer1()->stop();
+          show->SetSlideInterval(0);
           QTimer::singleShot(0, show, [show, end] {
             QCoreApplication::sendPostedEvents();
             end ? end(*show) : show->N1()->trigger();
