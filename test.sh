@@ -6,7 +6,8 @@
 # Two builds: the release build (GCC, -O3) that is installed and benchmarked, and one checked
 # build (clang, sanitizers, -O1) that serves both the sanitizer tests and the fuzzers. Only the
 # test programs and the fuzzers are built in the checked build. Both go through ccache, whose
-# cache lives outside the tree, so a second run compiles only what changed.
+# cache lives outside the tree, so a second run compiles only what changed. The Release tests run
+# while the checked build compiles.
 set -euo pipefail
 cd "$(dirname "$0")"
 start=$(date +%s)
@@ -36,13 +37,31 @@ phase "WebAssembly engine (the web book's transitions, built by clang-19 for was
 cmake --build build --target web_engine
 ls -l build/wasm/ebk-engine.wasm
 
-phase "Release tests"
-ctest --test-dir build --output-on-failure -j "$test_jobs"
-
-phase "Checked build (AddressSanitizer, UndefinedBehaviorSanitizer, fuzzers)"
-cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEBK_SANITIZE=ON -DEBK_FUZZ=ON -DEBK_BENCH=OFF \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-check -j "$jobs" --target test_programs fuzz_all
+# The Release tests mostly wait on windows, timers and other processes: they run while the
+# checked build compiles, and their report is printed once both are done.
+phase "Release tests, while the checked build (AddressSanitizer, UndefinedBehaviorSanitizer, fuzzers) compiles"
+release_log=build/release-tests.log
+ctest --test-dir build --output-on-failure -j "$test_jobs" >"$release_log" 2>&1 &
+release_tests=$!
+checked_build() {
+  cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEBK_SANITIZE=ON -DEBK_FUZZ=ON -DEBK_BENCH=OFF \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null &&
+    cmake --build build-check -j "$jobs" --target test_programs fuzz_all
+}
+built=0
+checked_build || built=$?
+tested=0
+wait "$release_tests" || tested=$?
+if ((tested)); then
+  cat "$release_log"
+  echo "test.sh: the Release tests failed" >&2
+  exit 1
+fi
+tail -n 3 "$release_log"
+if ((built)); then
+  echo "test.sh: the checked build failed" >&2
+  exit 1
+fi
 
 phase "Tests under the sanitizers (and the fuzzers' regression inputs)"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \

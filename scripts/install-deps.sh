@@ -10,7 +10,7 @@ packages=(
   libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
   dbus-daemon xvfb xdotool weston
   fonts-droid-fallback fonts-noto-cjk fonts-arphic-ukai fonts-liberation2
-  dpkg-dev file desktop-file-utils shared-mime-info libxml2-utils man-db lintian
+  python3 dpkg-dev file desktop-file-utils shared-mime-info libxml2-utils man-db lintian
   clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc
   chromium
 )

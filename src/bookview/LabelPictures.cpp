@@ -33,7 +33,7 @@ Sample SampleAt(int position, int length, int pictureLength) {
 // A byte `weight` / 256 of the way from `p` to `q`: p + ((q - p) * weight + 128) / 256 rounded
 // down, worked out as (p * (256 - weight) + q * weight + 128) / 256, which never leaves 16 bits, so
 // that the compiler does many bytes at once.
-inline uint8_t Between(uint8_t p, uint8_t q, uint16_t weight) {
+inline uint8_t ByteBetween(uint8_t p, uint8_t q, uint16_t weight) {
   return static_cast<uint8_t>(
       static_cast<uint16_t>(p * static_cast<uint16_t>(256 - weight) + q * weight + 128) >> 8);
 }
@@ -70,7 +70,7 @@ void DrawStretched(QImage& target, QPoint corner, const QImage& source, const QR
     const uint8_t* upper = picture.constScanLine(row.from) + 4 * static_cast<std::size_t>(firstColumn);
     const uint8_t* lower = picture.constScanLine(row.next) + 4 * static_cast<std::size_t>(firstColumn);
     const auto rowWeight = static_cast<uint16_t>(row.weight);
-    for (std::size_t i = 0; i < bytes; ++i) between[i] = Between(upper[i], lower[i], rowWeight);
+    for (std::size_t i = 0; i < bytes; ++i) between[i] = ByteBetween(upper[i], lower[i], rowWeight);
     const auto* blended = reinterpret_cast<const QRgb*>(between.data());
     for (std::size_t x = 0; x < width; ++x) {
       left[x] = blended[columns[x].from - firstColumn];
@@ -80,7 +80,7 @@ void DrawStretched(QImage& target, QPoint corner, const QImage& source, const QR
     const auto* from = reinterpret_cast<const uint8_t*>(left.data());
     const auto* next = reinterpret_cast<const uint8_t*>(right.data());
     auto* bytesOut = reinterpret_cast<uint8_t*>(out);
-    for (std::size_t i = 0; i < 4 * width; ++i) bytesOut[i] = Between(from[i], next[i], columnWeights[i]);
+    for (std::size_t i = 0; i < 4 * width; ++i) bytesOut[i] = ByteBetween(from[i], next[i], columnWeights[i]);
     if (alpha != 0)
       for (std::size_t x = 0; x < width; ++x) out[x] |= alpha;
   }

@@ -58,7 +58,7 @@ album::HeaderContent HeaderContent(const Bytes& bytes, const album::SalvagedHead
   return content;
 }
 
-std::vector<ManifestExport::StoredRecord> StoredRecords(const album::SalvagedPage& page) {
+std::vector<ManifestExport::StoredRecord> SalvagedRecords(const album::SalvagedPage& page) {
   std::vector<ManifestExport::StoredRecord> records;
   for (const auto& record : page.records) records.push_back({record.typeName, record.bytes});
   return records;
@@ -96,7 +96,7 @@ int RunSalvage(const SalvageOptions& options) {
            << page.record.PageHeight << ", " << PageKindName(page.record.PageKind) << ", "
            << page.records.size() << (page.records.size() == 1 ? " record" : " records")
            << " -> manifest.json pages[" << i << "]\n";
-    manifest.AddPage(static_cast<int>(i), source, page.record, StoredRecords(page), where);
+    manifest.AddPage(static_cast<int>(i), source, page.record, SalvagedRecords(page), where);
     progress.Step(static_cast<int>(i + 1));
   }
   progress.Finish();

@@ -22,7 +22,7 @@ constexpr Int FloorDiv(Int a, std::type_identity_t<Int> b) {
 }
 
 // a * b / c rounded to the nearest integer, halves away from zero.
-// A zero divisor gives -1, as the platform routine this replaces did.
+// A zero divisor gives -1 instead of a division fault.
 constexpr int MulDiv(int a, int b, int c) {
   if (c == 0) return -1;
   const int64_t product = static_cast<int64_t>(a) * b;

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "album/Limits.h"
@@ -96,20 +97,20 @@ void TfrmPreview::SetGround(const gfx::Bitmap& picture) {
 }
 
 void TfrmPreview::SetSlideInterval(int seconds) {
-  timed_ = seconds > 0;
-  if (!timed_) {
+  run_.SetTimed(seconds > 0);
+  if (seconds > 0)
+    Timer1_->setInterval(static_cast<int>(std::min<int64_t>(int64_t{seconds} * 1000, kMaxIntervalMs)));
+  if (run_.TimerRuns())
+    Timer1_->start();
+  else
     Timer1_->stop();
-    return;
-  }
-  Timer1_->setInterval(static_cast<int>(std::min<int64_t>(int64_t{seconds} * 1000, kMaxIntervalMs)));
-  if (!paused_) Timer1_->start();
 }
 
 void TfrmPreview::SetupSlideShow(QObject* mainWindow, int startPage, int pageCount, int panelWidth,
                                  int panelHeight, const QRect& screen, double devicePixelRatio) {
   MainWindow_ = mainWindow;
   devicePixelRatio_ = devicePixelRatio >= 1.0 ? devicePixelRatio : 1.0;
-  step_ = book::SlideStep(startPage, pageCount);
+  run_.StartAt(startPage, pageCount);
   scale_ = book::ComputeSlideScale(screen.width(), screen.height(), panelWidth, panelHeight);
   // The window covers the screen by its own geometry, which holds also where no window manager
   // acts on the full-screen state; where one does, the state keeps docks and panels beneath it.
@@ -140,7 +141,7 @@ void TfrmPreview::showEvent(QShowEvent* event) {
 // The show is activated and takes the keyboard, whatever other windows (a movie's engine) did
 // meanwhile.
 void TfrmPreview::TakeTheScreen() {
-  if (ending_ || !isVisible()) return;
+  if (run_.Ending() || !isVisible()) return;
   if (!isActiveWindow()) activateWindow();
   TakeTheKeyboard();
 }
@@ -150,88 +151,29 @@ void TfrmPreview::TakeTheKeyboard() {
   if (focus == nullptr || focus->window() != this) setFocus(Qt::ActiveWindowFocusReason);
 }
 
-// --- The steps.
+// --- The steps: the show's rules decide, the window does what they say.
 
 void TfrmPreview::Timer1Timer() {
-  if (paused_) return;
-  Step(Direction::Forward);
+  Apply(run_.Tick());
 }
 
 void TfrmPreview::FormActivate() {
-  // An activation while a page is being served adds nothing: that page is the step it would run.
-  if (paused_ || serving_) return;
-  Step(Direction::Forward);
-}
-
-void TfrmPreview::Step(Direction direction) {
-  if (ending_) return;
-  if (serving_) {
-    // The ticks that fall due while a page is revealed are taken afterwards.
-    stepDue_ = true;
-    return;
-  }
-  const int page = NextShowablePage(direction);
-  if (page == 0) {
-    EndWithoutPages();
-    return;
-  }
-  if (!MainWindow_) return;
-  serving_ = true;
-  cutShort_ = false;
-  QCoreApplication::postEvent(MainWindow_, new SlidePageEvent(page));
-}
-
-int TfrmPreview::NextShowablePage(Direction direction) {
-  for (int tries = step_.InnerPageCount(); tries > 0; --tries) {
-    const int page = direction == Direction::Forward ? step_.Next() : step_.Previous();
-    if (!failedPages_.contains(page)) return page;
-  }
-  return 0;
-}
-
-void TfrmPreview::RunPendingStep() {
-  if (pendingTurn_) {
-    const Direction direction = *pendingTurn_;
-    pendingTurn_.reset();
-    stepDue_ = false;
-    Step(direction);
-  } else if (stepDue_) {
-    stepDue_ = false;
-    // A tick that fell due counts only while the timer still runs (not once paused or stopped).
-    if (Timer1_->isActive()) Step(Direction::Forward);
-  }
+  Apply(run_.Activate());
 }
 
 void TfrmPreview::ShowNextPage() {
-  Turn(Direction::Forward);
+  Apply(run_.Turn(book::SlideDirection::Forward));
 }
 
 void TfrmPreview::ShowPreviousPage() {
-  Turn(Direction::Back);
-}
-
-void TfrmPreview::Turn(Direction direction) {
-  if (ending_) return;
-  if (Timer1_->isActive()) Timer1_->start();  // the page gets a whole interval from now
-  if (serving_) {
-    // The page being revealed gives way at once.
-    pendingTurn_ = direction;
-    cutShort_ = true;
-    StopReveal();
-    return;
-  }
-  Step(direction);
+  Apply(run_.Turn(book::SlideDirection::Back));
 }
 
 void TfrmPreview::TogglePause() {
-  paused_ = !paused_;
-  pauseMark_->setVisible(paused_);
-  if (paused_) {
-    Timer1_->stop();
-    pauseMark_->Place();
-  } else if (timed_) {
-    Timer1_->start();
-  }
+  run_.TogglePause();
+  pauseMark_->setVisible(run_.Paused());
+  if (run_.Paused()) pauseMark_->Place();
+  FollowTimer();
 }
 
 void TfrmPreview::SlidePageFailed(const book::PageFault& fault) {
@@ -240,18 +182,25 @@ void TfrmPreview::SlidePageFailed(const book::PageFault& fault) {
 }
 
 void TfrmPreview::SkipFailedPage(int page) {
-  serving_ = false;
   ClearSlideObjects();
-  if (ending_) return;
-  failedPages_.insert(page);
-  if (static_cast<int>(failedPages_.size()) >= step_.InnerPageCount()) {
+  Apply(run_.PageFailed(page));
+}
+
+void TfrmPreview::Apply(const book::SlideAction& action) {
+  if (action.restartTimer) Timer1_->start();
+  if (action.stopReveal) StopReveal();
+  if (action.end) {
     EndWithoutPages();
-    return;
+  } else if (action.askForPage != 0 && MainWindow_) {
+    QCoreApplication::postEvent(MainWindow_, new SlidePageEvent(action.askForPage));
   }
-  // The page showed nothing: the next one follows at once, with a whole interval of its own.
-  if (Timer1_->isActive()) Timer1_->start();
-  if (!pendingTurn_) pendingTurn_ = Direction::Forward;
-  RunPendingStep();
+}
+
+void TfrmPreview::FollowTimer() {
+  if (!run_.TimerRuns())
+    Timer1_->stop();
+  else if (!Timer1_->isActive())
+    Timer1_->start();
 }
 
 void TfrmPreview::EndWithoutPages() {
@@ -260,26 +209,29 @@ void TfrmPreview::EndWithoutPages() {
 }
 
 void TfrmPreview::ShowSlidePage(std::span<const uint8_t> block, int page) {
-  serving_ = true;
+  run_.PageArrives();
   bool showsSomething = true;
   try {
     showsSomething = BuildSlidePage(block, page);
   } catch (...) {
-    serving_ = false;  // the failure is the answer to the request
+    run_.PageBroke();  // the failure is the answer to the request
     throw;
   }
-  serving_ = false;
-  if (ending_) return;
+  if (run_.Ending()) {
+    run_.PageShown();
+    return;
+  }
   // A page whose every object is damaged is passed over as one that cannot be read.
   if (!showsSomething) {
     SkipFailedPage(page);
     return;
   }
-  if (paused_) pauseMark_->raise();
+  run_.PageShown();
+  if (run_.Paused()) pauseMark_->raise();
   // A movie's engine may have taken the keyboard while the page was built.
   if (isActiveWindow()) TakeTheKeyboard();
   emit SlidePageShown();
-  RunPendingStep();
+  Apply(run_.StepKept());
 }
 
 bool TfrmPreview::BuildSlidePage(std::span<const uint8_t> block, int page) {
@@ -294,7 +246,7 @@ bool TfrmPreview::BuildSlidePage(std::span<const uint8_t> block, int page) {
   const bool lone = pageBlock.records.size() == 1;
   bool anyFault = false;
   // A page given up for another (or the end of the show) makes no more objects.
-  for (size_t i = 0; i < pageBlock.records.size() && !cutShort_ && !ending_; ++i)
+  for (size_t i = 0; i < pageBlock.records.size() && !run_.CutShort(); ++i)
     anyFault |= !CreateSlideObject(stream, pageBlock.records[i], lone, page, static_cast<int>(i) + 1);
   return !anyFault || !SlideObjects().empty();
 }
@@ -406,7 +358,7 @@ void TfrmPreview::N1Click() {
 }
 
 void TfrmPreview::done(int result) {
-  ending_ = true;
+  run_.End();
   Timer1_->stop();
   pointerTimer_->stop();
   StopReveal();
@@ -422,7 +374,7 @@ void TfrmPreview::OpenMenu(QPoint globalPos) {
 
 void TfrmPreview::PointerMoved() {
   if (cursor().shape() == Qt::BlankCursor) unsetCursor();
-  if (isVisible() && !ending_) pointerTimer_->start();
+  if (isVisible() && !run_.Ending()) pointerTimer_->start();
 }
 
 bool TfrmPreview::InThisWindow(QObject* watched) const {

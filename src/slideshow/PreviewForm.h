@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,7 +17,7 @@
 #include "book/ObjectBudget.h"
 #include "book/PageFault.h"
 #include "book/SlidePlacement.h"
-#include "book/SlideStep.h"
+#include "book/SlideShowRun.h"
 #include "book/StyleBag.h"
 #include "gfx/Bitmap.h"
 #include "pageobjects/PageObjectFactory.h"
@@ -101,7 +99,7 @@ class TfrmPreview : public QDialog {
   void FormKeyPress(int key);
   void FormDblClick();
   void N1Click();
-  // Additions: the keys of a slide show.
+  // The keys of a slide show: Right and PgDn, Left and PgUp, Space.
   void ShowNextPage();
   void ShowPreviousPage();
   void TogglePause();
@@ -112,14 +110,10 @@ class TfrmPreview : public QDialog {
   QTimer* Timer1() const { return Timer1_; }
   QMenu* PopupMenu1() const { return PopupMenu1_; }
   QAction* N1() const { return N1_; }
-  int NextPage() const { return step_.NextPage(); }
-  int SlidePageCount() const { return step_.SlidePageCount(); }
-  double ScaleFactor() const { return scale_.ScaleFactor; }
-  int OffsetX() const { return scale_.OffsetX; }
   const book::StyleBag& StyleBag() const { return StyleBag_; }
   // The page objects on show, in the order they were made.
   std::vector<pageobjects::PageObject*> SlideObjects() const;
-  bool Paused() const { return paused_; }
+  bool Paused() const { return run_.Paused(); }
   const PauseMark* PauseMarkWidget() const { return pauseMark_; }
   // Hides the pointer when it runs out; every movement starts it again.
   QTimer* PointerTimer() const { return pointerTimer_; }
@@ -143,14 +137,12 @@ class TfrmPreview : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  enum class Direction { Forward, Back };
-
-  // Asks for the next (or previous) page the show has not seen fail; with a page still being
-  // served, a forward step waits for it to finish.
-  void Step(Direction direction);
-  void Turn(Direction direction);
-  int NextShowablePage(Direction direction);
-  void RunPendingStep();
+  // Does what the show's rules decided: restarts the timer, stops the reveal, ends the show or
+  // asks the book window for a page.
+  void Apply(const book::SlideAction& action);
+  // Runs the timer exactly while the rules say it runs.
+  void FollowTimer();
+  // Passes over a page that shows nothing: the show goes on at once with the next page it can show.
   void SkipFailedPage(int page);
   void EndWithoutPages();
   void StopReveal();
@@ -183,22 +175,14 @@ class TfrmPreview : public QDialog {
   QAction* N1_ = nullptr;
 
   QPointer<QObject> MainWindow_;
-  book::SlideStep step_;
+  book::SlideShowRun run_;  // the show's rules: which page, and when
   book::SlideScale scale_;
   book::StyleBag StyleBag_;
   pageobjects::PageObjectFactory factory_;  // holds LastFlash
   ResponsiveClock clock_;
   double devicePixelRatio_ = 1.0;
 
-  bool timed_ = true;  // Timer1 steps the show (an interval was set)
-  bool paused_ = false;
-  bool ending_ = false;
-  bool serving_ = false;   // a page has been asked for and is not yet built and revealed
-  bool stepDue_ = false;   // a tick fell due while a page was served
-  bool cutShort_ = false;  // the page being served is abandoned for another
-  std::optional<Direction> pendingTurn_;
   QPointer<pageobjects::TPageImage> revealing_;
-  std::set<int> failedPages_;
   std::function<void(const book::PageFault&)> reportFault_;
   QString endReport_;
   book::ObjectBudget budget_;  // the memory the objects of the page on show may hold

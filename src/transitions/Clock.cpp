@@ -1,16 +1,9 @@
 #include "transitions/Clock.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace transitions {
-
-namespace {
-
-constexpr int32_t kWaitSliceMs = 5;
-
-}  // namespace
 
 uint32_t SteadyClock::Tick() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -18,12 +11,9 @@ uint32_t SteadyClock::Tick() {
 }
 
 void SteadyClock::WaitUntil(uint32_t deadline, const std::function<bool()>& interrupted) {
-  for (;;) {
-    if (interrupted && interrupted()) return;
-    const int32_t remaining = TicksBetween(Tick(), deadline);
-    if (remaining <= 0) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(remaining, kWaitSliceMs)));
-  }
+  if (interrupted && interrupted()) return;
+  const int32_t remaining = TicksBetween(Tick(), deadline);
+  if (remaining > 0) std::this_thread::sleep_for(std::chrono::milliseconds(remaining));
 }
 
 SteadyClock& SteadyClock::Instance() {

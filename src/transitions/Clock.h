@@ -18,8 +18,8 @@ class Clock {
   virtual void WaitUntil(uint32_t deadline, const std::function<bool()>& interrupted) = 0;
 };
 
-// Milliseconds since an arbitrary start; the wait sleeps in short slices so that a stop or a
-// switch to manual mode made from another thread is seen within a few milliseconds.
+// Milliseconds since an arbitrary start; the wait sleeps until the deadline. Nothing else runs on
+// the thread while it sleeps, so 'interrupted' is asked once, before the sleep.
 class SteadyClock final : public Clock {
  public:
   uint32_t Tick() override;

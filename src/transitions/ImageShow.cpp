@@ -125,7 +125,6 @@ void TImageShow::SetManual(bool value) {
 
 void TImageShow::SetStyle(int style) {
   if (style < 0 || style > kStyleCount || style == style_) return;
-  std::lock_guard lock(styleLock_);
   style_ = style;
   if (ManualRunOpen()) {
     ComposeFrame();
@@ -177,7 +176,7 @@ void TImageShow::ResizeToPicture() {
 void TImageShow::PictureChanged() {
   if (destroying_) return;
   if (autoSize_) ResizeToPicture();
-  DoChange();
+  Notify(OnChange);
 }
 
 void TImageShow::BgPictureChanged() {
@@ -191,13 +190,10 @@ void TImageShow::BgPictureChanged() {
 void TImageShow::SetProgress(int progress) {
   progress = std::clamp(progress, 0, 100);
   if (!busy_ || progress == progress_) return;
-  {
-    std::lock_guard lock(styleLock_);
-    progress_ = progress;
-    ComposeFrame();
-  }
+  progress_ = progress;
+  ComposeFrame();
   ShowNow(pictureRect_);
-  DoProgress();
+  Notify(OnProgress);
 }
 
 void TImageShow::Execute() {
@@ -219,7 +215,6 @@ void TImageShow::RunGuarded(const std::function<void()>& work) {
 }
 
 void TImageShow::AbortRun() {
-  std::lock_guard lock(styleLock_);
   preparing_ = false;
   oldBitmap_.reset();
   newBitmap_.reset();
@@ -230,33 +225,30 @@ void TImageShow::Prepare() {
   const int w = picture_.Width();
   const int h = picture_.Height();
   preparing_ = true;
-  {
-    std::lock_guard lock(styleLock_);
-    oldBitmap_ = WorkBitmap(spareOld_);
-    if (overDraw_ && !display_.IsEmpty() && display_.Width() == w && display_.Height() == h) {
-      backgroundAsOld_ = false;
-      CopyWhole(*oldBitmap_, display_);
-    } else {
-      backgroundAsOld_ = true;
-      oldBitmap_->Clear();  // all zero, also when the memory held an earlier run's picture
-      oldBitmap_->Resize(w, h);
-    }
-    // The new picture is copied, so changing Picture during the run leaves its frames alone.
-    newBitmap_ = WorkBitmap(spareNew_);
-    CopyWhole(*newBitmap_, picture_);
-    display_.Resize(w, h);
-    sourceRect_ = gfx::Rect{0, 0, w, h};
-    shownWidth_ = pictureWidth_;
-    shownHeight_ = pictureHeight_;
-    UpdatePictureRect();
-    CopyWhole(display_, *oldBitmap_);
-    progress_ = reverse_ ? 100 : 0;
+  oldBitmap_ = WorkBitmap(spareOld_);
+  if (overDraw_ && !display_.IsEmpty() && display_.Width() == w && display_.Height() == h) {
+    backgroundAsOld_ = false;
+    CopyWhole(*oldBitmap_, display_);
+  } else {
+    backgroundAsOld_ = true;
+    oldBitmap_->Clear();  // all zero, also when the memory held an earlier run's picture
+    oldBitmap_->Resize(w, h);
   }
+  // The new picture is copied, so changing Picture during the run leaves its frames alone.
+  newBitmap_ = WorkBitmap(spareNew_);
+  CopyWhole(*newBitmap_, picture_);
+  display_.Resize(w, h);
+  sourceRect_ = gfx::Rect{0, 0, w, h};
+  shownWidth_ = pictureWidth_;
+  shownHeight_ = pictureHeight_;
+  UpdatePictureRect();
+  CopyWhole(display_, *oldBitmap_);
+  progress_ = reverse_ ? 100 : 0;
   preparing_ = false;
   RepaintAll();
   const auto newBitmap = newBitmap_;
   const auto oldBitmap = oldBitmap_;
-  DoStart(*newBitmap, *oldBitmap);
+  if (OnStart) OnStart(*this, *newBitmap, *oldBitmap);
 }
 
 std::shared_ptr<gfx::Bitmap> TImageShow::WorkBitmap(std::shared_ptr<gfx::Bitmap>& spare) const {
@@ -266,7 +258,6 @@ std::shared_ptr<gfx::Bitmap> TImageShow::WorkBitmap(std::shared_ptr<gfx::Bitmap>
 
 void TImageShow::ReserveRun(int width, int height) {
   if (busy_ || width <= 0 || height <= 0) return;
-  std::lock_guard lock(styleLock_);
   keepWork_ = true;
   // An empty bitmap grown and emptied again keeps its memory (a vector keeps its capacity).
   for (gfx::Bitmap* bitmap : {&picture_, &display_, &backgroundPiece_}) {
@@ -322,7 +313,6 @@ std::pair<bool, int32_t> TImageShow::Advance(int step) {
 }
 
 void TImageShow::ComposeFrame() {
-  std::lock_guard lock(styleLock_);
   // Local owners: an event handler may stop the run (which drops the members) mid-frame.
   const auto oldBitmap = oldBitmap_;
   const auto newBitmap = newBitmap_;
@@ -336,7 +326,7 @@ void TImageShow::ComposeFrame() {
   } else if (progress > 0) {
     const int style = style_;
     if (style == 0) {
-      DoCustomDraw(*newBitmap, display_);
+      if (OnCustomDraw) OnCustomDraw(*this, *newBitmap, display_);
       if (!busy_) return;
     } else {
       const EffectProc proc = ProcedureOf(style);
@@ -353,19 +343,16 @@ void TImageShow::ComposeFrame() {
 }
 
 void TImageShow::Finish() {
-  {
-    std::lock_guard lock(styleLock_);
-    busy_ = false;
-    if (keepWork_) {
-      spareOld_ = std::move(oldBitmap_);
-      spareNew_ = std::move(newBitmap_);
-    }
-    oldBitmap_.reset();
-    newBitmap_.reset();
+  busy_ = false;
+  if (keepWork_) {
+    spareOld_ = std::move(oldBitmap_);
+    spareNew_ = std::move(newBitmap_);
   }
+  oldBitmap_.reset();
+  newBitmap_.reset();
   if (destroying_) return;
-  if (!stopping_) DoComplete();
-  DoStop();
+  if (!stopping_) Notify(OnComplete);
+  Notify(OnStop);
 }
 
 void TImageShow::Stop() {
@@ -400,36 +387,16 @@ EffectProc TImageShow::ProcedureOf(int style) const {
 
 // --- Events
 
-void TImageShow::DoChange() {
-  if (OnChange) OnChange(*this);
-}
-void TImageShow::DoProgress() {
-  if (OnProgress) OnProgress(*this);
-}
-void TImageShow::DoCustomDraw(const gfx::Bitmap& picture, gfx::Bitmap& screen) {
-  if (OnCustomDraw) OnCustomDraw(*this, picture, screen);
-}
-void TImageShow::DoBeforeNewFrame(const gfx::Bitmap& picture, gfx::Bitmap& screen) {
-  if (OnBeforeNewFrame) OnBeforeNewFrame(*this, picture, screen);
-}
-void TImageShow::DoAfterNewFrame(const gfx::Bitmap& picture, gfx::Bitmap& screen) {
-  if (OnAfterNewFrame) OnAfterNewFrame(*this, picture, screen);
-}
-void TImageShow::DoComplete() {
-  if (OnComplete) OnComplete(*this);
-}
-void TImageShow::DoStart(const gfx::Bitmap& picture, gfx::Bitmap& screen) {
-  if (OnStart) OnStart(*this, picture, screen);
-}
-void TImageShow::DoStop() {
-  if (OnStop) OnStop(*this);
+void TImageShow::Notify(const TNotifyEvent& event) {
+  if (event) event(*this);
 }
 
 void TImageShow::MouseEntered() {
-  if (OnMouseEnter) OnMouseEnter(*this);
+  Notify(OnMouseEnter);
 }
+
 void TImageShow::MouseLeft() {
-  if (OnMouseLeave) OnMouseLeave(*this);
+  Notify(OnMouseLeave);
 }
 
 // --- Repaint requests

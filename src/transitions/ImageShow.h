@@ -1,10 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -149,14 +147,14 @@ class TImageShow {
   // PictureRect, otherwise PaintControl. A nested request is ignored.
   void Paint(gfx::Bitmap& canvas, const gfx::Rect& area);
   // The whole control: the frame stretched into PictureRect, the border, the background around.
-  virtual void PaintControl(gfx::Bitmap& canvas);
+  void PaintControl(gfx::Bitmap& canvas);
   // The background over 'rect' (logical coordinates); logical (x, y) lands on canvas pixel
   // (x + origin.x, y + origin.y).
-  virtual void PaintBackground(gfx::Bitmap& canvas, const gfx::Rect& rect, gfx::Point origin = {});
+  void PaintBackground(gfx::Bitmap& canvas, const gfx::Rect& rect, gfx::Point origin = {});
   // The size AutoSize gives the control; false when there is no picture.
   bool CanAutoSize(int& width, int& height) const;
 
-  // --- Events, fired through the Do... operations (which only call them when set).
+  // --- Events; each is called only when set.
   TNotifyEvent OnChange;
   TNotifyEvent OnProgress;
   TNotifyEvent OnComplete;
@@ -173,15 +171,6 @@ class TImageShow {
   void MouseLeft();
 
  protected:
-  virtual void DoChange();
-  virtual void DoProgress();
-  virtual void DoCustomDraw(const gfx::Bitmap& picture, gfx::Bitmap& screen);
-  virtual void DoBeforeNewFrame(const gfx::Bitmap& picture, gfx::Bitmap& screen);
-  virtual void DoAfterNewFrame(const gfx::Bitmap& picture, gfx::Bitmap& screen);
-  virtual void DoComplete();
-  virtual void DoStart(const gfx::Bitmap& picture, gfx::Bitmap& screen);
-  virtual void DoStop();
-
   // The effect procedure of a style (never called with 0). Tests substitute their own.
   virtual EffectProc ProcedureOf(int style) const;
 
@@ -199,6 +188,7 @@ class TImageShow {
   void RunGuarded(const std::function<void()>& work);
   bool ManualRunOpen() const;
   bool RunEnded() const { return stopping_ || !busy_; }
+  void Notify(const TNotifyEvent& event);
 
   void UpdatePictureRect();
   // Center, Stretch and Proportional: each moves the picture within the control.
@@ -230,13 +220,13 @@ class TImageShow {
   bool stretch_ = false;
   bool proportional_ = false;
   bool overDraw_ = true;
-  std::atomic<bool> manual_ = false;
-  std::atomic<int> style_ = kDefaultStyle;
+  bool manual_ = false;
+  int style_ = kDefaultStyle;
   int step_ = kDefaultStep;
   int delay_ = kDefaultDelay;
-  std::atomic<int> progress_ = 0;
+  int progress_ = 0;
   bool reverse_ = false;
-  std::atomic<bool> busy_ = false;
+  bool busy_ = false;
   bool exactTiming_ = true;
   bool autoSize_ = false;
   gfx::ColorValue color_ = gfx::kColorWindow;
@@ -246,7 +236,7 @@ class TImageShow {
   gfx::Rect sourceRect_;
   int shownWidth_ = 0;  // the own size of the picture whose run the frame shows
   int shownHeight_ = 0;
-  std::atomic<bool> stopping_ = false;
+  bool stopping_ = false;
   bool painting_ = false;
   bool preparing_ = false;
   bool destroying_ = false;
@@ -259,7 +249,6 @@ class TImageShow {
   std::shared_ptr<gfx::Bitmap> spareOld_;
   std::shared_ptr<gfx::Bitmap> spareNew_;
   gfx::Bitmap backgroundPiece_;  // with ReserveRun: the background drawn as the old picture
-  mutable std::recursive_mutex styleLock_;
 };
 
 }  // namespace transitions

@@ -54,7 +54,6 @@ void TImageShow::UpdatePictureRect() {
 }
 
 void TImageShow::RenderBackgroundAsOld() {
-  std::lock_guard lock(styleLock_);
   if (!oldBitmap_) return;
   // The old picture is the piece of background the picture will cover, scaled to the picture.
   const gfx::Rect area = pictureRect_;

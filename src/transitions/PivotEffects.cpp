@@ -15,8 +15,8 @@ namespace {
 // upwards from the bottom row, so -1 lies just below the frame and H just above it. A positive
 // angle turns the picture anticlockwise; kTurn says which way the picture starts off.
 template <bool kRight, bool kAbove, int kTurn>
-void Pivot(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*px*/, int /*py*/,
-           int progress) {
+void PivotFrame(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*px*/, int /*py*/,
+                int progress) {
   const int cx = kRight ? w : -1;
   const int cy = kAbove ? h : -1;
   const long double angle = kTurn * (100 - progress) * kPi / 200;
@@ -24,10 +24,10 @@ void Pivot(gfx::Bitmap& display, const gfx::Bitmap& image, int w, int h, int /*p
 }
 
 constexpr StyleProc kPivotEffects[] = {
-    {119, &Pivot<false, false, 1>},
-    {120, &Pivot<false, true, -1>},
-    {121, &Pivot<true, false, -1>},
-    {122, &Pivot<true, true, 1>},
+    {119, &PivotFrame<false, false, 1>},
+    {120, &PivotFrame<false, true, -1>},
+    {121, &PivotFrame<true, false, -1>},
+    {122, &PivotFrame<true, true, 1>},
 };
 
 }  // namespace

@@ -82,7 +82,7 @@ void TfrmMain::BuildCommands() {
     NoteForDebugging("book active");
     PostCommand(&TfrmMain::FormActivate);
   });
-  // Further keys, the wheel, the keys help, the closer look and the overview (all additions).
+  // Further keys, the wheel, the keys help, the closer look and the overview.
   new ReadingComforts(*this);
 }
 

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
   // A window manager activates a new window by itself; where none runs (a bare X server, a kiosk)
   // the book would never hear its first activation, and the keys would go nowhere.
   frmMain.activateWindow();
-  // The movie player takes seconds to start: it starts in the background now, not on its page.
+  // The movie player takes seconds to start: it starts in the background once the window is up,
+  // not when the first movie's page comes.
   if (frmMain.AlbumHoldsFlash()) QTimer::singleShot(0, [] { players::WarmFlashPlayer(); });
   return QApplication::exec();
 }

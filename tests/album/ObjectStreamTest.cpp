@@ -20,8 +20,8 @@ void AddShort(Bytes& out, std::string_view text) {
   out.insert(out.end(), text.begin(), text.end());
 }
 
-// The picture of the worked example: a TPageImage on page 1 whose stream is 66,705 bytes.
-TPageImage WorkedExampleImage() {
+// A typical picture object: a TPageImage on page 1 whose stream is 66,705 bytes.
+TPageImage TypicalPictureImage() {
   TPageImage image;
   image.Name = "limg1612221540383348";
   image.Left = 0;
@@ -37,8 +37,8 @@ TPageImage WorkedExampleImage() {
   return image;
 }
 
-TEST(ObjectStream, WorkedExampleRebuiltByteForByte) {
-  const auto image = WorkedExampleImage();
+TEST(ObjectStream, TypicalPictureRebuiltByteForByte) {
+  const auto image = TypicalPictureImage();
   const Bytes stream = WriteObjectStream(image);
   ASSERT_EQ(stream.size(), 66705u);
 

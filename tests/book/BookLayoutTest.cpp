@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <utility>
 
 #include "book/BookLayout.h"
@@ -26,61 +27,73 @@ LayoutInput DemoPage(int screenWidth, int screenHeight, Rect workArea, int kind)
   return in;
 }
 
-TEST(BookLayout, SpreadOnAWideScreen) {
-  const BookLayout l = ComputeBookLayout(DemoPage(1366, 768, {0, 0, 1366, 728}, 2));
-  EXPECT_EQ(l.view, book::View::Spread);
-  EXPECT_EQ(l.clientWidth, 1346);
-  EXPECT_EQ(l.clientHeight, 599);
-  EXPECT_EQ(l.scale, 100);
-  EXPECT_EQ(l.extraHeight, 0);
-  EXPECT_EQ(l.windowLeft, 10);
-  EXPECT_EQ(l.windowTop, 64);
-  EXPECT_EQ(l.leftPagePanel, Rect::FromSize(20, 18, 633, 563));
-  EXPECT_EQ(l.rightPagePanel, Rect::FromSize(693, 18, 633, 563));
-  EXPECT_TRUE(l.leftTurnVisible && l.rightTurnVisible);
-  EXPECT_EQ(l.leftTurnPosition, (gfx::Point{10, 599 - 36 - 10}));
-  EXPECT_EQ(l.rightTurnPosition, (gfx::Point{1346 - 36 - 10, 599 - 36 - 10}));
-}
-
-TEST(BookLayout, SpreadOnANarrowScreenGrowsTheWindow) {
-  const BookLayout l = ComputeBookLayout(DemoPage(1024, 768, {0, 0, 1024, 738}, 2));
-  EXPECT_EQ(l.clientWidth, 1004);
-  EXPECT_EQ(l.scale, 75);
-  EXPECT_EQ(l.extraHeight, 271);
-  EXPECT_EQ(l.clientHeight, 718);
-  EXPECT_EQ(l.windowLeft, 10);
-  EXPECT_EQ(l.windowTop, 10);
-  EXPECT_EQ(l.leftPagePanel, Rect::FromSize(15, 22, 472, 675));
-  EXPECT_EQ(l.rightPagePanel, Rect::FromSize(517, 22, 472, 675));
-}
-
-TEST(BookLayout, CoversShowOnePage) {
-  const BookLayout front = ComputeBookLayout(DemoPage(1024, 768, {0, 0, 1024, 738}, 0));
-  EXPECT_EQ(front.view, book::View::FrontCover);
-  EXPECT_EQ(front.clientWidth, 502);
-  EXPECT_EQ(front.windowLeft, 502);
-  EXPECT_EQ(front.leftPagePanel, Rect::FromSize(11, 16, 472, 675));
-  EXPECT_EQ(front.rightPagePanel.Width(), 0);
-  EXPECT_FALSE(front.leftTurnVisible);
-  EXPECT_TRUE(front.rightTurnVisible);
-  EXPECT_EQ(front.rightTurnPosition, (gfx::Point{502 - 36, 718 - 36}));
-
-  const BookLayout back = ComputeBookLayout(DemoPage(1024, 768, {0, 0, 1024, 738}, 3));
-  EXPECT_EQ(back.view, book::View::BackCover);
-  EXPECT_FALSE(back.windowLeft.has_value());  // the window keeps its left edge
-  EXPECT_TRUE(back.leftTurnVisible);
-  EXPECT_FALSE(back.rightTurnVisible);
-}
-
-TEST(BookLayout, PageWithoutSizeFallsBackToTheWorkArea) {
-  LayoutInput in = DemoPage(1366, 768, {0, 0, 1366, 728}, 0);
-  in.pageWidth = 0;
-  in.previousExtraHeight = 7;
-  const BookLayout l = ComputeBookLayout(in);
-  EXPECT_EQ(l.scale, 100);
-  EXPECT_EQ(l.extraHeight, 7);
-  EXPECT_EQ(l.clientHeight, 728 - 40);
-  EXPECT_EQ(l.clientWidth, (1366 - 20) / 2);
+// The demo's pages (673 x 599, margins of 3 %) on the desktops people have, in each view, and a
+// page without size. Where a turn button is hidden its position is not compared.
+TEST(BookLayout, ViewsOnWideAndNarrowDesktops) {
+  constexpr Rect kWide{0, 0, 1366, 728};
+  constexpr Rect kNarrow{0, 0, 1024, 738};
+  struct Case {
+    const char* name;
+    LayoutInput input;
+    book::View view;
+    int scale, extraHeight, clientWidth, clientHeight;
+    std::optional<int> windowLeft;
+    int windowTop;
+    Rect leftPanel, rightPanel;
+    bool leftTurn, rightTurn;
+    gfx::Point leftTurnAt, rightTurnAt;
+  };
+  const LayoutInput withoutSize = [&] {
+    LayoutInput in = DemoPage(1366, 768, kWide, 0);
+    in.pageWidth = 0;
+    in.previousExtraHeight = 7;
+    return in;
+  }();
+  // clang-format off
+  const Case cases[] = {
+      // Wider than 1.4 : 1: the pages at their own size, the window centred in the work area.
+      {"spread, 1366 x 768", DemoPage(1366, 768, kWide, 2), book::View::Spread, 100, 0, 1346, 599, 10, 64,
+       Rect::FromSize(20, 18, 633, 563), Rect::FromSize(693, 18, 633, 563), true, true,
+       {10, 599 - 36 - 10}, {1346 - 36 - 10, 599 - 36 - 10}},
+      // Narrower: the pages scale down to the width, and the window grows in height.
+      {"spread, 1024 x 768", DemoPage(1024, 768, kNarrow, 2), book::View::Spread, 75, 271, 1004, 718, 10, 10,
+       Rect::FromSize(15, 22, 472, 675), Rect::FromSize(517, 22, 472, 675), true, true,
+       {10, 718 - 36 - 10}, {1004 - 36 - 10, 718 - 36 - 10}},
+      // A cover is one page: the front one on the right half of the screen, the back one where
+      // the window already is.
+      {"front cover, 1024 x 768", DemoPage(1024, 768, kNarrow, 0), book::View::FrontCover, 75, 271, 502, 718,
+       502, 10, Rect::FromSize(11, 16, 472, 675), Rect{}, false, true, {}, {502 - 36, 718 - 36}},
+      {"back cover, 1024 x 768", DemoPage(1024, 768, kNarrow, 3), book::View::BackCover, 75, 271, 502, 718,
+       std::nullopt, 10, Rect::FromSize(11, 16, 472, 675), Rect{}, true, false, {10, 718 - 36 - 10}, {}},
+      // A page without size takes the work area and keeps the extra height it had.
+      {"page without size", withoutSize, book::View::FrontCover, 100, 7, (1366 - 20) / 2, 728 - 40, 673, 20,
+       Rect{20, 21, 653, 668}, Rect{}, false, true, {}, {673 - 36, 728 - 40 - 36}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BookLayout l = ComputeBookLayout(c.input);
+    EXPECT_EQ(l.view, c.view);
+    EXPECT_EQ(l.scale, c.scale);
+    EXPECT_EQ(l.extraHeight, c.extraHeight);
+    EXPECT_EQ(l.clientWidth, c.clientWidth);
+    EXPECT_EQ(l.clientHeight, c.clientHeight);
+    EXPECT_EQ(l.windowLeft, c.windowLeft);
+    EXPECT_EQ(l.windowTop, c.windowTop);
+    EXPECT_EQ(l.leftPagePanel, c.leftPanel);
+    EXPECT_EQ(l.rightPagePanel.Width(), c.rightPanel.Width());
+    if (c.rightPanel.Width() != 0) {
+      EXPECT_EQ(l.rightPagePanel, c.rightPanel);
+    }
+    EXPECT_EQ(l.leftTurnVisible, c.leftTurn);
+    EXPECT_EQ(l.rightTurnVisible, c.rightTurn);
+    if (c.leftTurn) {
+      EXPECT_EQ(l.leftTurnPosition, c.leftTurnAt);
+    }
+    if (c.rightTurn) {
+      EXPECT_EQ(l.rightTurnPosition, c.rightTurnAt);
+    }
+  }
 }
 
 TEST(BookLayout, AlbumValuesFarOutOfRangeGiveABoundedWindow) {

@@ -78,7 +78,7 @@ TEST(SlidePlacement, TheDesignPanelIsThePanelAtScale100) {
   EXPECT_EQ(panel->width, 633);
   EXPECT_EQ(panel->height, 563);
   // On a 1366 x 768 desktop the book lays these pages out at Scale 100: the panel on screen is the
-  // design panel, so the show there scales exactly as it always did.
+  // design panel, so the show there scales the page as the book shows it.
   input.workArea = gfx::Rect{0, 0, 1366, 728};
   input.screenWidth = 1366;
   input.screenHeight = 768;
@@ -114,7 +114,7 @@ TEST(SlidePlacement, TheDesignPanelFillsTheScreenHeightCentred) {
   const Case cases[] = {
       // 768 / 563 = 1.36412: the page 863 wide, (1024 - 863) div 2 = 80.
       {1024, 768, gfx::Rect::FromSize(80, 0, 863, 768), gfx::Rect::FromSize(94, 737, 300, 40)},
-      // As the show always placed it here: (1366 - 863) div 2 = 251.
+      // The same page on a wider screen: (1366 - 863) div 2 = 251.
       {1366, 768, gfx::Rect::FromSize(251, 0, 863, 768), gfx::Rect::FromSize(265, 737, 300, 40)},
       // 1080 / 563 = 1.91829: 1214 wide, (1920 - 1214) div 2 = 353; the label at 19 x 1036.
       {1920, 1080, gfx::Rect::FromSize(353, 0, 1214, 1080), gfx::Rect::FromSize(372, 1036, 300, 40)},

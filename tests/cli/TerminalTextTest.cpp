@@ -52,10 +52,10 @@ TEST(TerminalText, EbkPrintsHostileAlbumTextPlain) {
   label.Name = "Label1";
   label.URL = "http://example.com/" + escape;
   label.Text.Lines = {"caption" + escape};
-  content.pages[1].records.push_back(album::MakeRecord(album::TObjectType::otLabel, label));
+  content.pages[1].records.push_back(testsupport::LabelRecord(label));
   // A name the reader refuses, quoted in its error.
   label.Name = "Label" + escape;
-  content.pages[2].records.push_back(album::MakeRecord(album::TObjectType::otLabel, label));
+  content.pages[2].records.push_back(testsupport::LabelRecord(label));
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) / ("ebk-" + std::to_string(getpid()) + "-escapes.ebk");
   album::WriteAlbumFile(file, content);

@@ -65,14 +65,10 @@ album::RecordContent Picture(const std::string& name, std::vector<uint8_t> jpeg,
 }
 
 album::RecordContent Label(const std::string& name) {
-  album::TPageLabel label;
-  label.Name = name;
-  label.Left = 10;
-  label.Top = 540;
-  label.Width = 300;
-  label.Height = 40;
-  label.Text.Lines = {album::Cp936FromUtf8("说明 caption")};
-  return album::MakeRecord(album::TObjectType::otLabel, label);
+  album::TPageLabel label =
+      testsupport::FixedLabel(name, 10, 540, 300, 40, {album::Cp936FromUtf8("说明 caption")});
+  label.AutoSize = true;  // sized to its text, as a new label is
+  return testsupport::LabelRecord(label);
 }
 
 std::filesystem::path Write(const album::AlbumContent& content, const std::string& fileName) {

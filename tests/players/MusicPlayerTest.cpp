@@ -8,13 +8,13 @@
 #include "players/AudioOutput.h"
 #include "players/MusicPlayer.h"
 #include "players/TurnSound.h"
+#include "support/MixedAudio.h"
 #include "support/ToneFiles.h"
 #include "support/Waits.h"
 
 namespace {
 
 using players::MusicPlayer;
-using testsupport::RunEventsFor;
 using testsupport::WaitUntil;
 
 class MusicPlayerTest : public testing::Test {
@@ -60,7 +60,8 @@ TEST_F(MusicPlayerTest, PauseKeepsThePositionAndPlayResumesThere) {
   ASSERT_TRUE(WaitUntil([&] { return player.PositionSeconds() > 0.3; }));
   player.Pause();
   const double paused = player.PositionSeconds();
-  RunEventsFor(400);
+  testsupport::MixedAudio mixed;
+  ASSERT_TRUE(WaitUntil([&] { return mixed.Seconds() > 0.4; })) << "the mixer runs on, making silence";
   EXPECT_EQ(player.State(), players::psPaused);
   EXPECT_DOUBLE_EQ(player.PositionSeconds(), paused);
   player.Play();
@@ -80,7 +81,10 @@ TEST_F(MusicPlayerTest, PausedMusicNeverReachesItsEnd) {
   player.Play();
   player.Pause();
   const double paused = player.PositionSeconds();
-  RunEventsFor(1200);
+  // The mixer goes on making sound (silence) while the music is paused: once it has made more
+  // than the piece holds, a piece that had gone on playing would have ended.
+  testsupport::MixedAudio mixed;
+  ASSERT_TRUE(WaitUntil([&] { return mixed.Seconds() > 1.0; }));
   EXPECT_EQ(states, (std::vector<int>{players::psPlaying, players::psPaused}));
   EXPECT_DOUBLE_EQ(player.PositionSeconds(), paused);
   player.Play();

@@ -95,4 +95,21 @@ album::RecordContent PictureRecord(const std::string& name, int left, int top, i
   return album::MakeRecord(album::TObjectType::otImage, image);
 }
 
+album::TPageLabel FixedLabel(const std::string& name, int left, int top, int width, int height,
+                             std::vector<std::string> lines) {
+  album::TPageLabel label;
+  label.Name = name;
+  label.Left = left;
+  label.Top = top;
+  label.Width = width;
+  label.Height = height;
+  label.AutoSize = false;
+  label.Text.Lines = std::move(lines);
+  return label;
+}
+
+album::RecordContent LabelRecord(const album::TPageLabel& label) {
+  return album::MakeRecord(album::TObjectType::otLabel, label);
+}
+
 }  // namespace testsupport

@@ -46,4 +46,13 @@ void PushLabelToItsLimits(album::TPageLabel& label);
 album::RecordContent PictureRecord(const std::string& name, int left, int top, int width, int height,
                                    std::vector<uint8_t> jpeg);
 
+// A label object at (left, top), width x height, showing `lines` (the bytes of its text, code
+// page 936) at that size rather than sized to its text; everything else as a new label has it.
+// Tests change the few fields they are about, then make its record with LabelRecord.
+album::TPageLabel FixedLabel(const std::string& name, int left, int top, int width, int height,
+                             std::vector<std::string> lines);
+
+// The record of a label object.
+album::RecordContent LabelRecord(const album::TPageLabel& label);
+
 }  // namespace testsupport

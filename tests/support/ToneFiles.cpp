@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -54,6 +55,11 @@ std::string WriteToneMp3(const std::string& name, double seconds) {
   const std::string path = TempPath(name);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(mp3.data()), size);
   return path;
+}
+
+std::vector<uint8_t> ToneMp3Bytes(const std::string& name, double seconds) {
+  std::ifstream in(WriteToneMp3(name, seconds), std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string WriteToneWav(const std::string& name, double seconds) {

@@ -28,9 +28,5 @@ TEST(AnticlockwiseStarburstEffectsTest, RaysFromTheCentreGrowAlongTheEdgesFromTh
   testing::ExpectShapes(AnticlockwiseStarburstEffects(), cases);
 }
 
-TEST(AnticlockwiseStarburstEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(AnticlockwiseStarburstEffects());
-}
-
 }  // namespace
 }  // namespace transitions

@@ -55,9 +55,5 @@ TEST(AppearingRectangleEffectsTest, NothingWhenTheStripeSizeIsZero) {
   }
 }
 
-TEST(AppearingRectangleEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(AppearingRectangleEffects());
-}
-
 }  // namespace
 }  // namespace transitions

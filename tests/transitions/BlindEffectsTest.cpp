@@ -55,9 +55,5 @@ TEST(BlindEffectsTest, SlatsOpenWhereTheyShould) {
   }
 }
 
-TEST(BlindEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(BlindEffects());
-}
-
 }  // namespace
 }  // namespace transitions

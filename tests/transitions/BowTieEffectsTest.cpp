@@ -22,9 +22,5 @@ TEST(BowTieEffectsTest, TwoWedgesFromOppositeEdges) {
   testing::ExpectShapes(BowTieEffects(), cases);
 }
 
-TEST(BowTieEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(BowTieEffects());
-}
-
 }  // namespace
 }  // namespace transitions

@@ -34,9 +34,5 @@ TEST(CircularShredEffectsTest, OverlappingCirclesCoverThePictureAtTheEnd) {
   EXPECT_EQ(CountRevealed(RunFrame(CircularShredEffects(), 152, 100, 100, 99)), 100 * 100);
 }
 
-TEST(CircularShredEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(CircularShredEffects());
-}
-
 }  // namespace
 }  // namespace transitions

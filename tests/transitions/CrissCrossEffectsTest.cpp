@@ -31,14 +31,14 @@ bool EvenColumnBar(int x) {
   return (x / kBar) % 2 == 0;
 }
 
-struct WorkedCase {
+struct HandCase {
   int style;
   int progress;
   std::function<bool(int, int)> isNew;
 };
 
-TEST(CrissCrossEffects, WorkedExamplesOn400x200) {
-  const WorkedCase cases[] = {
+TEST(CrissCrossEffects, CasesWorkedOutByHandOn400x200) {
+  const HandCase cases[] = {
       // 2 PX = 408 and 2 PY = 204: even bars full, odd row bars 8 pixels from the right, odd
       // column bars 4 pixels from the bottom.
       {86, 51, [](int x, int y) { return EvenRowBar(y) || EvenColumnBar(x) || x >= 392 || y >= 196; }},
@@ -58,7 +58,7 @@ TEST(CrissCrossEffects, WorkedExamplesOn400x200) {
       // Bounce, first half: even row bars from the left and even column bars from the bottom.
       {91, 25, [](int x, int y) { return (EvenRowBar(y) && x < 200) || (EvenColumnBar(x) && y >= 100); }},
   };
-  for (const WorkedCase& c : cases) {
+  for (const HandCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "style " << c.style << " at " << c.progress);
     ExpectRevealed(CrissCrossFrame(c.style, 400, 200, c.progress), c.isNew);
   }

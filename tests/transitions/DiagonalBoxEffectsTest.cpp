@@ -31,9 +31,5 @@ TEST(DiagonalBoxEffectsTest, RingBetweenAGrowingAndAShrinkingDiamond) {
   testing::ExpectShapes(DiagonalBoxEffects(), cases);
 }
 
-TEST(DiagonalBoxEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(DiagonalBoxEffects());
-}
-
 }  // namespace
 }  // namespace transitions

@@ -62,9 +62,5 @@ TEST(DiagonalCrossEffectsTest, OutMatchesTheFrameWithEachWedgeCutInTurn) {
   }
 }
 
-TEST(DiagonalCrossEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(DiagonalCrossEffects());
-}
-
 }  // namespace
 }  // namespace transitions

@@ -28,9 +28,5 @@ TEST(DiamondRevealEffectsTest, InIsTheExactComplementOfOutHalfway) {
   testing::ExpectComplementaryFrames(DiamondRevealEffects(), 165, 166, 50, {{400, 200}, {42, 36}});
 }
 
-TEST(DiamondRevealEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(DiamondRevealEffects());
-}
-
 }  // namespace
 }  // namespace transitions

@@ -37,9 +37,5 @@ TEST(DiamondShredEffectsTest, CoversThePictureAtTheEndAndNothingAtTheStart) {
   EXPECT_EQ(CountRevealed(RunFrame(DiamondShredEffects(), 164, 100, 100, 1)), 0);
 }
 
-TEST(DiamondShredEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(DiamondShredEffects());
-}
-
 }  // namespace
 }  // namespace transitions

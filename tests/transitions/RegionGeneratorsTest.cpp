@@ -19,7 +19,7 @@ uint32_t Advanced(uint32_t seed, int draws) {
 }
 
 // The region with x and y exchanged.
-gfx::Region Transposed(const gfx::Region& r) {
+gfx::Region TransposedRegion(const gfx::Region& r) {
   std::vector<gfx::Rect> rects;
   for (const auto& band : r.Bands())
     for (const auto& span : r.SpansOf(band))
@@ -80,7 +80,7 @@ TEST(BarsRgnTest, VerticalBarsAreTheHorizontalOnesTransposed) {
   for (int mode = 0; mode <= 5; ++mode)
     for (int extent : {0, 7, 31, 45, 46, 70, 92}) {
       EXPECT_EQ(CreateBarsRgn(0, extent, 37, 46, 0, mode),
-                Transposed(CreateBarsRgn(extent, 0, 46, 37, mode, 0)))
+                TransposedRegion(CreateBarsRgn(extent, 0, 46, 37, mode, 0)))
           << mode << " " << extent;
     }
 }

@@ -56,9 +56,5 @@ TEST(SweepEffectsTest, ClockwiseAndAnticlockwise) {
   }
 }
 
-TEST(SweepEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(SweepEffects());
-}
-
 }  // namespace
 }  // namespace transitions

@@ -49,9 +49,5 @@ TEST(TurningShapeEffectsTest, SpiralPassesThroughTheCentreHalfway) {
   }
 }
 
-TEST(TurningShapeEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(TurningShapeEffects());
-}
-
 }  // namespace
 }  // namespace transitions

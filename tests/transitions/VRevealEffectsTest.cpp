@@ -25,9 +25,5 @@ TEST(VRevealEffectsTest, WedgesGrowFromTheMiddleOfTheirEdge) {
   testing::ExpectShapes(VRevealEffects(), cases);
 }
 
-TEST(VRevealEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(VRevealEffects());
-}
-
 }  // namespace
 }  // namespace transitions

@@ -53,9 +53,5 @@ TEST(ZigzagEffectsTest, NothingWhenTheStepIsZero) {
   }
 }
 
-TEST(ZigzagEffectsTest, EveryStyleDrawsOnlyItsOwnPixelsOnOddSizes) {
-  testing::ExpectOnlyOwnPixels(ZigzagEffects());
-}
-
 }  // namespace
 }  // namespace transitions

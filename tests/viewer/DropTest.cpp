@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <fstream>
-#include <iterator>
 
 #include "TurnFixture.h"
 #include "pageobjects/TempFolder.h"
@@ -20,12 +19,6 @@
 
 namespace viewertest {
 namespace {
-
-std::vector<uint8_t> ToneMp3(const std::string& name, double seconds) {
-  const std::string path = testsupport::WriteToneMp3(name, seconds);
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 // The files this process holds open, by their paths.
 std::vector<std::string> OpenFiles() {
@@ -68,7 +61,7 @@ class DropTest : public TurnTest {
   std::unique_ptr<viewer::TfrmMain> OpenFirstAlbum() {
     album::AlbumContent first = MakeAlbum(4);
     first.header.settings.AutoTurn = 0;
-    first.header.music = ToneMp3("drop-first.mp3", 3.0);
+    first.header.music = testsupport::ToneMp3Bytes("drop-first.mp3", 3.0);
     auto window = Open(first, "first.ebk");
     firstAlbum_ = window->AlbumPath();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -86,7 +79,7 @@ TEST_F(DropTest, DroppedAlbumReplacesTheOneOnShow) {
 
   album::AlbumContent second = MakeAlbum(8);
   second.header.settings.AutoTurn = 0;
-  second.header.music = ToneMp3("drop-second.mp3", 2.0);
+  second.header.music = testsupport::ToneMp3Bytes("drop-second.mp3", 2.0);
   second.pages[1].records.push_back(LabelRecord("Caption1", "https://example.org/"));
   const auto secondFile = WriteAlbum(second, "second album.ebk");
   ASSERT_TRUE(Drop(*window, {FileUrl(secondFile)}));

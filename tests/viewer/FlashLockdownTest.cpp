@@ -200,10 +200,12 @@ TEST_F(FlashLockdownTest, AMovieReachesNoNetworkProgramFileClipboardDialogOrOthe
   ASSERT_NE(escaping, nullptr);
   QWebEngineView* view = PlayingView(escaping);
   ASSERT_NE(view, nullptr);
-  // The movie's first frame, with its actions, has run once its pictures are on show; a few
-  // more frames give the player the time to act on them.
+  // The movie's first frame, with its actions, has run once its pictures are on show. The page
+  // has heard of all of them once both loads have come and been refused: the clipboard, the
+  // frame's last action, ran before them.
   ASSERT_TRUE(QTest::qWaitFor([&] { return ShowsDemoMovie(escaping->grab().toImage()); }, 30000));
-  QTest::qWait(1500);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Evaluate(view, QStringLiteral("ebkAttempts.length")).toInt() >= 4; }, 60000));
 
   {
     SCOPED_TRACE("the player turns down the movie's links and socket; the page's fetch refuses its loads");
@@ -276,29 +278,34 @@ TEST_F(FlashLockdownTest, AMovieReachesNoNetworkProgramFileClipboardDialogOrOthe
     Evaluate(view, QStringLiteral("location.href = 'http://127.0.0.1:%1/away'; true").arg(listener.Port()));
     Evaluate(view, QStringLiteral("location.href = 'ebkprobe:away'; true"));
     Evaluate(view, QStringLiteral("window.open('mailto:someone@example.com'); true"));
-    QTest::qWait(500);
-    EXPECT_EQ(Evaluate(view, QStringLiteral("location.pathname.startsWith('/page/')")).toBool(), true);
+    // The refusals leave no trace in the page: whether it stayed is checked at the end, once a
+    // second movie has started and played.
   }
   {
     SCOPED_TRACE("a middle click reaches the movie, but what it would unlock stays locked");
     // The click counts as the user's gesture; the page uses it for everything at once.
+    // The dialogs hold the page until they are answered, and the clipboard's answer comes as a
+    // promise: once ebkTried counts and the promise has settled, the page has had every answer.
     Evaluate(view, QStringLiteral(
-                       "window.ebkTried = 0;"
+                       "window.ebkTried = 0; window.ebkClipboard = '';"
                        "window.addEventListener('pointerup', () => {"
-                       "  ++ebkTried;"
                        "  const chooser = document.createElement('input'); chooser.type = 'file';"
                        "  document.body.appendChild(chooser); chooser.click();"
-                       "  navigator.clipboard.writeText('taken by a page').catch(() => {});"
+                       "  navigator.clipboard.writeText('taken by a page')"
+                       "    .then(() => { ebkClipboard = 'written'; }, () => { ebkClipboard = 'refused'; });"
                        "  const text = document.createElement('textarea'); text.value = 'copied by a page';"
                        "  document.body.appendChild(text); text.select(); document.execCommand('copy');"
                        "  alert('an alert'); confirm('a question'); prompt('a prompt');"
+                       "  ++ebkTried;"
                        "}, true); true"));
     QWidget* input = view->focusProxy();
     ASSERT_NE(input, nullptr);
     QTest::mouseClick(input, Qt::MiddleButton, {}, QPoint(input->width() / 2, input->height() / 2));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return Evaluate(view, QStringLiteral("ebkTried")).toInt() > 0; }, 60000));
-    QTest::qWait(500);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !Evaluate(view, QStringLiteral("ebkClipboard")).toString().isEmpty(); }, 60000));
+    EXPECT_EQ(Evaluate(view, QStringLiteral("ebkClipboard")).toString(), QStringLiteral("refused"));
     EXPECT_EQ(dialogs.Opened(), 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own"));
   }
@@ -317,6 +324,8 @@ TEST_F(FlashLockdownTest, AMovieReachesNoNetworkProgramFileClipboardDialogOrOthe
               QStringLiteral("null"));
   }
 
+  EXPECT_EQ(Evaluate(view, QStringLiteral("location.pathname.startsWith('/page/')")).toBool(), true)
+      << "the first movie's page stayed where it was";
   EXPECT_EQ(listener.Connections(), 0);
   EXPECT_TRUE(opened.urls.empty()) << opened.urls.front().toString().toStdString();
   EXPECT_TRUE(opened_.empty());

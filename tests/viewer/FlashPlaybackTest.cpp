@@ -116,7 +116,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   {
     SCOPED_TRACE("the right button opens no menu");
     QTest::mouseClick(input, Qt::RightButton, {}, middle);
-    QTest::qWait(200);
+    RunQueuedCalls();
     EXPECT_FALSE(window->popProperty().popProperty()->isVisible());
     QWidget* popup = QApplication::activePopupWidget();
     EXPECT_EQ(popup, nullptr);
@@ -124,7 +124,7 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   {
     SCOPED_TRACE("keys do not reach the movie");
     input->setFocus();
-    // (Space and the arrows are the book's own keys now and turn it, as PgDn does below.)
+    // (Space and the arrows are the book's own keys, which turn it, as PgDn does below.)
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Return}) QTest::keyClick(input, key);
   }
   {
@@ -143,8 +143,11 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
       QCoreApplication::sendEvent(input, &event);
     }
   }
-  // Everything sent so far has had its time to arrive.
-  QTest::qWait(300);
+  // Input reaches the page in the order it was sent: once a later move has arrived, everything
+  // sent before it has arrived too.
+  const int moves = PageEvents(view, "mousemove");
+  QTest::mouseMove(input, middle + QPoint(-7, -5));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return PageEvents(view, "mousemove") > moves; }, 60000));
   for (const char* type : {"pointerdown", "mousedown", "mouseup", "dblclick", "contextmenu", "keydown",
                            "keyup", "touchstart", "touchend"})
     EXPECT_EQ(PageEvents(view, type), 0) << type;
@@ -180,27 +183,41 @@ TEST_F(FlashPlaybackTest, MoviePlaysAndKeepsPressesRightButtonAndKeysAway) {
   }
 }
 
-TEST_F(FlashPlaybackTest, AfterLeavingASpreadOfMoviesOnePlayerPageStaysWarmForAWhile) {
-  ASSERT_FALSE(players::FlashPlayerFolder().empty()) << "no Flash player files: run scripts/install-deps.sh";
-  players::flashweb::DropIdleFlashViews();  // the views kept from other tests
-  // Until the test says otherwise, the warm page outlives any stall of a loaded machine.
-  players::flashweb::SetWarmFlashViewLifetime(std::chrono::hours(1));
-  album::AlbumContent content = MakeAlbum(8);
-  content.header.settings.AutoTurn = 0;
-  for (int page : {1, 2})
-    for (const auto& r : FlashRecords("Movie" + std::to_string(page), {u"C:\\movies\\shapes.swf"},
-                                      swf::MakeMovingShapesMovie(swf::DemoMoviePlan())))
-      content.pages[static_cast<size_t>(page)].records.push_back(r);
-  auto window = Start(WriteAlbum(content, "spread.ebk"));
-  window->show();
-  const auto movies = [&] {
+// A book whose first spread holds a movie on each page, opened on it with both movies playing.
+// Until a test says otherwise, the warm page outlives any stall of a loaded machine.
+class WarmPageTest : public FlashPlaybackTest {
+ protected:
+  void SetUp() override {
+    FlashPlaybackTest::SetUp();
+    ASSERT_FALSE(players::FlashPlayerFolder().empty())
+        << "no Flash player files: run scripts/install-deps.sh";
+    players::flashweb::DropIdleFlashViews();  // the views kept from other tests
+    players::flashweb::SetWarmFlashViewLifetime(std::chrono::hours(1));
+    album::AlbumContent content = MakeAlbum(8);
+    content.header.settings.AutoTurn = 0;
+    for (int page : {1, 2})
+      for (const auto& r : FlashRecords("Movie" + std::to_string(page), {u"C:\\movies\\shapes.swf"},
+                                        swf::MakeMovingShapesMovie(swf::DemoMoviePlan())))
+        content.pages[static_cast<size_t>(page)].records.push_back(r);
+    window_ = Start(WriteAlbum(content, "spread.ebk"));
+    window_->show();
+    ExpectBothPlay();
+  }
+  void TearDown() override {
+    players::flashweb::SetWarmFlashViewLifetime(players::flashweb::kWarmFlashViewLifetime);
+    window_.reset();
+    FlashPlaybackTest::TearDown();
+  }
+
+  std::vector<players::TCoolFlash*> Movies() const {
     std::vector<players::TCoolFlash*> found;
-    for (pageobjects::PageObject* object : window->PageObjects())
+    for (pageobjects::PageObject* object : window_->PageObjects())
       if (auto* flash = qobject_cast<pageobjects::TPageFlash*>(object)) found.push_back(flash->Flash());
     return found;
-  };
-  const auto allPlay = [&] {
-    const std::vector<players::TCoolFlash*> shown = movies();
+  }
+
+  void ExpectBothPlay() const {
+    const std::vector<players::TCoolFlash*> shown = Movies();
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -209,28 +226,32 @@ TEST_F(FlashPlaybackTest, AfterLeavingASpreadOfMoviesOnePlayerPageStaysWarmForAW
         },
         kPlayerStartLimitMs));
     for (players::TCoolFlash* flash : shown) EXPECT_EQ(flash->State(), PlayerState::Playing);
-  };
-  allPlay();
+  }
 
-  window->GoToPage(5);
-  EXPECT_TRUE(movies().empty());
+  std::unique_ptr<viewer::TfrmMain> window_;
+};
+
+TEST_F(WarmPageTest, AfterLeavingASpreadOfMoviesOnePlayerPageStaysWarm) {
+  window_->GoToPage(5);
+  EXPECT_TRUE(Movies().empty());
   EXPECT_EQ(players::flashweb::IdleFlashViewCount(), 2) << "both wait while the page changes";
   QTest::qWait(0);
   EXPECT_EQ(players::flashweb::IdleFlashViewCount(), 1) << "once it is over, one stays warm";
 
-  window->GoToPage(1);
+  window_->GoToPage(1);
   EXPECT_EQ(players::flashweb::IdleFlashViewCount(), 0);
-  allPlay();
+  ExpectBothPlay();
+}
 
-  // Once no movie has been on show for the warm page's lifetime, it goes too.
-  window->GoToPage(5);
+TEST_F(WarmPageTest, OnceNoMovieHasBeenOnShowForItsLifetimeTheWarmPageGoes) {
+  window_->GoToPage(5);
   QTest::qWait(0);
   EXPECT_EQ(players::flashweb::IdleFlashViewCount(), 1);
   players::flashweb::SetWarmFlashViewLifetime(std::chrono::milliseconds(1));
   EXPECT_TRUE(testsupport::WaitUntil([] { return players::flashweb::IdleFlashViewCount() == 0; }));
   players::flashweb::SetWarmFlashViewLifetime(players::flashweb::kWarmFlashViewLifetime);
-  window->GoToPage(1);
-  allPlay();
+  window_->GoToPage(1);
+  ExpectBothPlay();
 }
 
 #else

@@ -123,7 +123,7 @@ TEST_F(FlashTest, RightClickOnAFlashOpensNoMenu) {
   QWidget* flash = qobject_cast<pageobjects::TPageFlash*>(window->PageObjects().at(1))->Flash();
   const QPoint start = window->pos();
   QTest::mouseClick(flash, Qt::RightButton, {}, QPoint(20, 20));
-  QTest::qWait(100);
+  RunQueuedCalls();
   EXPECT_FALSE(window->popProperty().popProperty()->isVisible());
   EXPECT_EQ(window->pos(), start);
   // Elsewhere on the page the same click opens the window's menu.

@@ -30,19 +30,11 @@ namespace {
 const std::string kMarkup = R"(<img src="/nonexistent/picture.png" width=4000 height=4000><b>bold</b>&amp;)";
 
 album::TPageLabel PlainLabel(const std::string& name, int left, int top) {
-  album::TPageLabel label;
-  label.Name = name;
-  label.Left = left;
-  label.Top = top;
-  label.Width = 120;
-  label.Height = 30;
-  label.AutoSize = false;
-  label.Text.Lines = {"label"};
-  return label;
+  return testsupport::FixedLabel(name, left, top, 120, 30, {"label"});
 }
 
 album::RecordContent Record(const album::TPageLabel& label) {
-  return album::MakeRecord(album::TObjectType::otLabel, label);
+  return testsupport::LabelRecord(label);
 }
 
 void Add(album::AlbumContent& content, size_t page, album::RecordContent record) {

@@ -4,12 +4,11 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "TurnFixture.h"
 #include "players/MusicPlayer.h"
 #include "slideshow/PreviewForm.h"
+#include "support/MixedAudio.h"
 #include "support/ToneFiles.h"
 #include "viewer/ContextMenu.h"
 #include "viewer/SpeedButton.h"
@@ -17,19 +16,13 @@
 namespace viewertest {
 namespace {
 
-std::vector<uint8_t> ToneMp3(double seconds) {
-  const std::string path =
-      testsupport::WriteToneMp3("viewer-music-" + std::to_string(seconds) + ".mp3", seconds);
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 class MusicTest : public TurnTest {
  protected:
   std::unique_ptr<viewer::TfrmMain> OpenWithMusic(double seconds) {
     album::AlbumContent content = MakeAlbum(6);
     content.header.settings.AutoTurn = 0;
-    content.header.music = ToneMp3(seconds);
+    content.header.music =
+        testsupport::ToneMp3Bytes("viewer-music-" + std::to_string(seconds) + ".mp3", seconds);
     return Open(content, "music.ebk");
   }
 
@@ -84,7 +77,9 @@ TEST_F(MusicTest, MuteFromEitherControlPausesAndResumesWhereItWas) {
   std::vector<int> reported;
   const auto connection = QObject::connect(window->MusicPlayer(), &players::MusicPlayer::PlayStateChange,
                                            [&](int state) { reported.push_back(state); });
-  QTest::qWait(500);
+  // Half a second of sound made by the mixer: playing music would have moved that far.
+  testsupport::MixedAudio mixed;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mixed.Seconds() > 0.5; }, 30000));
   EXPECT_EQ(window->MusicPlayer()->PositionSeconds(), pausedAt) << "paused, the music keeps its place";
   EXPECT_TRUE(reported.empty());
   EXPECT_EQ(MuteState(*window), "muted");

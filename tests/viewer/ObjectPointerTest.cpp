@@ -6,6 +6,7 @@
 #include "ViewerFixture.h"
 #include "album/CodePage.h"
 #include "pageobjects/PageObject.h"
+#include "support/BookAlbums.h"
 
 namespace viewertest {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(ObjectPointerTest, LinksShowTheHandAndStoredHintsTheirToolTips) {
   hinted.Cursor = -4;  // crIBeam
   hinted.Text.BackColor = album::RgbColour(255, 0, 0);
   hinted.Border = 4;  // a margin of back colour around the text
-  content.pages[2].records.push_back(album::MakeRecord(album::TObjectType::otLabel, hinted));
+  content.pages[2].records.push_back(testsupport::LabelRecord(hinted));
   auto window = Start(WriteAlbum(content, "pointers.ebk"));
   window->show();
 

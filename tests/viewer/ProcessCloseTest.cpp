@@ -44,6 +44,8 @@ std::filesystem::path AutoTurnOntoFlashAlbum() {
 
 class ProcessCloseTest : public ViewerTest {
  protected:
+  void EndAnAlbumThatTurnsByItself(const QString& display);
+
   void StartViewer(const std::filesystem::path& album, const std::string& folder,
                    const QByteArray& marker = "ebkview: message:", const QString& display = {}) {
     ASSERT_TRUE(viewer_.Start(album, folder, marker, display)) << viewer_.Output().toStdString();
@@ -148,13 +150,11 @@ TEST_F(ProcessCloseTest, OnAWaylandCompositorKeysAndThePointerReachTheBook) {
 }
 
 // The first activation turns from the first spread onto a page with a Flash movie. The program is
-// ended in the middle of that turn, and once the Flash page is on show; under the real window
-// system too, where a page change inside Qt's handling of the activation crashed it.
-TEST_F(ProcessCloseTest, AnAlbumThatTurnsByItselfStartsAndEndsWithoutACrash) {
-  XServer x;
-  ASSERT_FALSE(x.Display().isEmpty()) << "no X server for the test (Xvfb): run scripts/install-deps.sh";
-  const std::vector<QString> displays = {QString(), x.Display()};
+// ended in the middle of that turn, and once the Flash page is on show, each way it can be asked
+// to end; on the display given (empty: offscreen).
+void ProcessCloseTest::EndAnAlbumThatTurnsByItself(const QString& display) {
   const std::filesystem::path album = AutoTurnOntoFlashAlbum();
+  const std::string where = display.isEmpty() ? "offscreen" : "xvfb";
   struct Moment {
     const char* name;
     QByteArray marker;
@@ -164,18 +164,27 @@ TEST_F(ProcessCloseTest, AnAlbumThatTurnsByItselfStartsAndEndsWithoutACrash) {
   const std::vector<std::pair<const char*, int>> requests = {
       {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"--close", 0}};
   int run = 0;
-  for (const QString& display : displays) {
-    for (const Moment& moment : moments) {
-      for (const auto& [request, signal] : requests) {
-        SCOPED_TRACE(std::string(display.isEmpty() ? "offscreen" : "Xvfb") + ", " + moment.name + ", " +
-                     request);
-        StartViewer(album, "auto-" + std::to_string(run++), moment.marker, display);
-        if (HasFatalFailure()) return;
-        EndViewer(signal, 0);
-        StopViewer();
-      }
+  for (const Moment& moment : moments) {
+    for (const auto& [request, signal] : requests) {
+      SCOPED_TRACE(where + ", " + moment.name + ", " + request);
+      StartViewer(album, "auto-" + where + "-" + std::to_string(run++), moment.marker, display);
+      if (HasFatalFailure()) return;
+      EndViewer(signal, 0);
+      StopViewer();
     }
   }
+}
+
+TEST_F(ProcessCloseTest, AnAlbumThatTurnsByItselfStartsAndEndsWithoutACrashOffscreen) {
+  EndAnAlbumThatTurnsByItself(QString());
+}
+
+// Under the real window system too, where a page change inside Qt's handling of the activation
+// crashed it.
+TEST_F(ProcessCloseTest, AnAlbumThatTurnsByItselfStartsAndEndsWithoutACrashUnderX) {
+  XServer x;
+  ASSERT_FALSE(x.Display().isEmpty()) << "no X server for the test (Xvfb): run scripts/install-deps.sh";
+  EndAnAlbumThatTurnsByItself(x.Display());
 }
 
 }  // namespace

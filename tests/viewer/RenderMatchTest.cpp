@@ -149,7 +149,7 @@ TEST_F(RenderMatchTest, DamagedPartsAreMarkedAlike) {
   opaque.Text.Lines = {"half", "read"};
   opaque.Text.BackColor = album::RgbColour(255, 0, 0);
   opaque.URL = "https://example.org/";  // written late: a stream cut inside it has the rest
-  album::RecordContent cut = album::MakeRecord(album::TObjectType::otLabel, opaque);
+  album::RecordContent cut = testsupport::LabelRecord(opaque);
   cut.bytes.resize(cut.bytes.size() - 8);
   content.pages[1].records.push_back(cut);
   content.pages[2].records.push_back(

@@ -93,7 +93,7 @@ class SlideShowTest : public TurnTest {
         if (shown.size() == pages) {
           // The page on show stays while it is looked at: no more ticks, and requests already
           // made are answered first.
-          show->Timer1()->stop();
+          show->SetSlideInterval(0);
           QTimer::singleShot(0, show, [show, end] {
             QCoreApplication::sendPostedEvents();
             end ? end(*show) : show->N1()->trigger();
@@ -212,7 +212,7 @@ TEST_F(SlideShowTest, TheIntervalIsInSecondsAndWithoutOneOnlyTheActivationSteps)
   RunShow(
       *window, [&] { window->N13Click(); }, 1,
       [&](slideshow::TfrmPreview& show) {
-        QTest::qWait(100);
+        EXPECT_FALSE(show.Timer1()->isActive()) << "no tick will come";
         pages = Pages({Snapshot(show)});
         show.close();
       });
@@ -237,7 +237,7 @@ TEST_F(SlideShowTest, ThePageFillsTheScreenHeightCentredOnEveryScreen) {
       // 768 / 563: the page 863 wide at (1024 - 863) div 2 = 80; the caption at 14 + 80, 737.
       {"1024 x 768", kNarrowDesktop, 673, 599, 75, QRect(80, 0, 863, 768), QPoint(94, 737),
        QRect(0, 128, 1024, 512)},
-      // As the show always placed it here.
+      // The same page on a wider screen: (1366 - 863) div 2 = 251.
       {"1366 x 768", kWideDesktop, 673, 599, 100, QRect(251, 0, 863, 768), QPoint(265, 737),
        QRect(0, 42, 1366, 683)},
       // 768 / 658: the page 878 wide at 244.
@@ -348,7 +348,7 @@ TEST_F(SlideShowTest, EachTriggerEndsTheShowAndLeavesTheBookAsItWas) {
          ASSERT_TRUE(show.isVisible()) << "other keys and clicks do nothing";
          // The movie keeps the right button: no menu opens over it.
          QTest::mouseClick(movie, Qt::RightButton, {}, QPoint(5, 5));
-         QTest::qWait(50);
+         RunQueuedCalls();
          EXPECT_FALSE(show.PopupMenu1()->isVisible()) << "a right click on a movie opens no menu";
          QTest::keyClick(movie, Qt::Key_Escape);
        }},
@@ -647,7 +647,7 @@ TEST_F(SlideShowTest, EndingAndTurningCutTheRevealShort) {
   }
 }
 
-// Additions: the keys of a slide show, the pause mark, the show taking the keyboard.
+// The keys of a slide show, the pause mark, the show taking the keyboard.
 TEST_F(SlideShowTest, KeysTurnPagesAndSpacePauses) {
   album::AlbumContent content = MakeAlbum(14);
   content.header.settings.AutoTurn = 0;

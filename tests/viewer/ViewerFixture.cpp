@@ -11,6 +11,7 @@
 #include "players/FlashRendering.h"
 #include "support/BookAlbums.h"
 #include "support/MouseInput.h"
+#include "support/Waits.h"
 
 namespace viewertest {
 
@@ -64,19 +65,13 @@ album::RecordContent PictureRecord(const std::string& name, int left, int top, i
 }
 
 album::RecordContent LabelRecord(const std::string& name, const std::string& url, int left, int top) {
-  album::TPageLabel label;
-  label.Name = name;
-  label.Left = left;
-  label.Top = top;
-  label.Width = 300;
-  label.Height = 40;
-  label.AutoSize = false;
+  album::TPageLabel label =
+      testsupport::FixedLabel(name, left, top, 300, 40, {album::Cp936FromUtf8("链接 link"), url});
   label.Font.Name = album::Cp936FromUtf8("宋体");
   label.Font.Height = -16;
-  label.Text.Lines = {album::Cp936FromUtf8("链接 link"), url};
   label.Text.Transparent = true;
   label.URL = url;
-  return album::MakeRecord(album::TObjectType::otLabel, label);
+  return testsupport::LabelRecord(label);
 }
 
 album::AlbumContent MakeAlbum(int pageCount, bool withMusic) {
@@ -143,6 +138,12 @@ std::vector<const pageobjects::TBrokenObject*> ViewerTest::Marks(const viewer::T
 
 void ViewerTest::RunPostedEvents() {
   QCoreApplication::sendPostedEvents();
+}
+
+void ViewerTest::RunQueuedCalls() {
+  bool reached = false;
+  QTimer::singleShot(0, [&reached] { reached = true; });
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return reached; }));
 }
 
 }  // namespace viewertest

@@ -66,6 +66,10 @@ class ViewerTest : public ::testing::Test {
   static std::vector<const pageobjects::TBrokenObject*> Marks(const viewer::TfrmMain& window);
   // Runs the posted events (the page link's request).
   static void RunPostedEvents();
+  // Runs the event loop until everything the events so far have queued has run: posted events,
+  // queued calls and zero-time timers run in the order they were made, so once a call queued now
+  // has run, a menu that a click would have opened by a queued call is open.
+  static void RunQueuedCalls();
 
   std::vector<Message> messages_;
   std::vector<QUrl> opened_;
