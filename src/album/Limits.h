@@ -74,6 +74,10 @@ inline constexpr int kMaxHintCharacters = 1024;
 // loaded) a hostile page thus stays well under 350 MiB.
 inline constexpr int64_t kMaxViewObjectBytes = 128LL * 1024 * 1024;
 
+// A compressed Flash movie says how large it is once unpacked; one that claims more than this is
+// not unpacked to stop it at its end (the player is paused after one run instead).
+inline constexpr uint32_t kMaxUnpackedMovieBytes = 512u * 1024 * 1024;
+
 // The longest a page of a slide show is held in a video made of it: an album's interval can make
 // a show that never moves on, which a video cannot hold.
 inline constexpr int kMaxVideoIntervalSeconds = 3600;

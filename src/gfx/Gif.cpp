@@ -69,7 +69,7 @@ Bitmap FirstGifFrame(std::span<const uint8_t> data, std::optional<Pixel> backgro
   int error = 0;
   std::unique_ptr<GifFileType, DecoderCloser> gif(DGifOpen(&reader, ReadFromMemory, &error));
   if (!gif) throw GifError("GIF: " + Reason(error));
-  if (int64_t{gif->SWidth} * gif->SHeight > kMaxGifPixels || gif->SWidth <= 0 || gif->SHeight <= 0)
+  if (int64_t{gif->SWidth} * gif->SHeight > kMaxPicturePixels || gif->SWidth <= 0 || gif->SHeight <= 0)
     throw GifError("GIF: the picture is " + std::to_string(gif->SWidth) + " x " +
                    std::to_string(gif->SHeight) + " pixels, too large or empty");
   if (DGifSlurp(gif.get()) != GIF_OK && gif->ImageCount == 0) throw GifError("GIF: " + Reason(gif->Error));

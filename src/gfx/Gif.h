@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/Bitmap.h"
+#include "gfx/PictureLimits.h"
 
 namespace gfx {
 
@@ -14,10 +15,8 @@ class GifError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr int64_t kMaxGifPixels = 100'000'000;
-
 // The first frame of a GIF, drawn on its logical screen (the background colour around it).
-// Throws GifError on corrupt data or a picture over kMaxGifPixels.
+// Throws GifError on corrupt data or a picture over kMaxPicturePixels.
 Bitmap DecodeGif(std::span<const uint8_t> data);
 // The same with the frame's transparent colour, and the screen around the frame, laid over
 // `background`.

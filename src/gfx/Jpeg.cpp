@@ -54,9 +54,9 @@ Bitmap DecodeAt(const Handle& handle, std::span<const uint8_t> data, JpegSize si
 
 void CheckJpegSize(JpegSize size) {
   if (size.width <= 0 || size.height <= 0) throw JpegError("JPEG has no pixels");
-  if (static_cast<int64_t>(size.width) * size.height > kMaxJpegPixels)
+  if (static_cast<int64_t>(size.width) * size.height > kMaxPicturePixels)
     throw JpegError("JPEG of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
-                    " pixels is over the limit of " + std::to_string(kMaxJpegPixels) + " pixels");
+                    " pixels is over the limit of " + std::to_string(kMaxPicturePixels) + " pixels");
 }
 
 JpegSize ReadJpegSize(std::span<const uint8_t> data) {

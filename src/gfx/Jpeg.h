@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "gfx/Bitmap.h"
+#include "gfx/PictureLimits.h"
 
 namespace gfx {
 
 // Raised for every JPEG that cannot be read: corrupt or truncated data, an unsupported kind of
-// JPEG, or a picture larger than kMaxJpegPixels.
+// JPEG, or a picture larger than kMaxPicturePixels.
 class JpegError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// Album pictures are untrusted: anything over 100 megapixels is refused before pixels are allocated.
-inline constexpr int64_t kMaxJpegPixels = 100'000'000;
 
 struct JpegSize {
   int width = 0;
@@ -25,7 +23,7 @@ struct JpegSize {
   friend bool operator==(const JpegSize&, const JpegSize&) = default;
 };
 
-// Raises JpegError for a size without pixels or one over kMaxJpegPixels.
+// Raises JpegError for a size without pixels or one over kMaxPicturePixels.
 void CheckJpegSize(JpegSize size);
 
 // Reads only the header. Throws JpegError when the header is unreadable or the size is refused.

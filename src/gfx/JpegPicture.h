@@ -14,7 +14,7 @@ namespace gfx {
 
 // A JPEG picture that stays compressed until it is first drawn. The header (size) is read on the
 // first question about the size; the pixels are decoded on the first call of Pixels() and kept.
-// Corrupt data raises JpegError; a picture over kMaxJpegPixels is refused the same way. An empty
+// Corrupt data raises JpegError; a picture over kMaxPicturePixels is refused the same way. An empty
 // picture (no data) has size 0 x 0 and an empty bitmap; it raises nothing.
 class JpegPicture {
  public:

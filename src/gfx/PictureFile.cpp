@@ -27,7 +27,7 @@ Bitmap LoadWithTurboJpeg(const std::filesystem::path& path) {
   std::unique_ptr<unsigned char, decltype(&tjFree)> pixels(
       tjLoadImage(path.c_str(), &width, 1, &height, &format, 0), &tjFree);
   if (!pixels) throw std::runtime_error(tjGetErrorStr2(nullptr));
-  if (int64_t{width} * height > kMaxJpegPixels) throw std::runtime_error("the picture is too large");
+  if (int64_t{width} * height > kMaxPicturePixels) throw std::runtime_error("the picture is too large");
   Bitmap bitmap(width, height);
   std::memcpy(bitmap.Data(), pixels.get(), bitmap.ByteSize());
   for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) bitmap.Data()[i] |= 0xFF000000u;

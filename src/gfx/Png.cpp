@@ -69,7 +69,7 @@ Bitmap DecodePngWithAlpha(std::span<const uint8_t> data) {
   ImageCleanup cleanup{&image};
   if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
     throw PngError(std::string("PNG: ") + image.message);
-  if (static_cast<int64_t>(image.width) * image.height > kMaxPngPixels)
+  if (static_cast<int64_t>(image.width) * image.height > kMaxPicturePixels)
     throw PngError("PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
                    " pixels is too large");
   image.format = PNG_FORMAT_BGRA;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/Bitmap.h"
+#include "gfx/PictureLimits.h"
 
 namespace gfx {
 
@@ -21,12 +22,10 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap);
 void WritePng(const std::filesystem::path& path, const Bitmap& bitmap);
 
 // Reads any PNG libpng understands into B G R X pixels (the fourth byte 0xFF); alpha is dropped.
-// Throws PngError on corrupt data or a picture over kMaxPngPixels.
+// Throws PngError on corrupt data or a picture over kMaxPicturePixels.
 Bitmap DecodePng(std::span<const uint8_t> data);
 // The same with the picture's transparent and translucent parts laid over `background`.
 Bitmap DecodePngOn(std::span<const uint8_t> data, Pixel background);
 Bitmap ReadPng(const std::filesystem::path& path);
-
-inline constexpr int64_t kMaxPngPixels = 100'000'000;
 
 }  // namespace gfx

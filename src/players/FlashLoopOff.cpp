@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "album/Limits.h"
+
 namespace players {
 
 namespace {
@@ -32,7 +34,7 @@ std::optional<QByteArray> Uncompressed(const QByteArray& movie) {
   if (movie[0] == 'F') return movie;
   if (movie[0] != 'C') return std::nullopt;
   const uint32_t length = U32At(movie, 4);
-  if (length < kHeaderSize || length > 512u * 1024 * 1024) return std::nullopt;
+  if (length < kHeaderSize || length > album::kMaxUnpackedMovieBytes) return std::nullopt;
   // qUncompress wants the expected size first, big-endian.
   QByteArray packed;
   const uint32_t body = length - kHeaderSize;
