@@ -144,7 +144,6 @@ class TfrmMain : public QWidget {
   const std::filesystem::path& TempFolder() const { return TempFolder_; }
   const std::filesystem::path& TurnSoundFile() const { return TurnSoundFile_; }
   const std::filesystem::path& MusicFile() const { return MusicFile_; }
-  bool MusicStarted() const { return musicStarted_; }
 
   QWidget* pnlPage() const { return pnlPage_; }
   TPageCanvas* imgPage() const { return imgPage_; }
