@@ -199,8 +199,6 @@ TEST_F(VideoTest, StillsPlaceAPagesOnlyPictureAtItsOwnSizeCentredAndOthersByTheS
   EXPECT_EQ(pair.At(303, 100), screen);
 }
 
-}  // namespace
-
 // A damaged picture costs its own place only: its page shows its other pictures, a page whose every
 // object is damaged is dropped as the show drops it, and each fault names its page and record.
 TEST_F(VideoTest, DamagedPicturesAreLeftOutAndTheirPagesGoOn) {
@@ -224,3 +222,5 @@ TEST_F(VideoTest, DamagedPicturesAreLeftOutAndTheirPagesGoOn) {
   EXPECT_EQ(result.faults[0].rfind("page 1, record 2", 0), 0u) << result.faults[0];
   EXPECT_EQ(result.faults[1].rfind("page 2, record 1", 0), 0u) << result.faults[1];
 }
+
+}  // namespace

@@ -82,7 +82,9 @@ TEST_F(KeyboardFocusTest, TheBookTakesTheKeyboardBackWhenItsOwnWindowsClose) {
         << viewer.Output().toStdString();
     for (const Step& step : c.steps) {
       ASSERT_TRUE(Xdotool(x.Display(), step.command));
-      if (!step.note.isEmpty()) ASSERT_TRUE(viewer.WaitFor(step.note)) << viewer.Output().toStdString();
+      if (!step.note.isEmpty()) {
+        ASSERT_TRUE(viewer.WaitFor(step.note)) << viewer.Output().toStdString();
+      }
     }
     // The book has the keyboard: the next key the reader presses turns the page.
     ASSERT_TRUE(Xdotool(x.Display(), Key("Next")));
