@@ -13,6 +13,10 @@ bool IsAlbumFault(const std::exception& error) {
          dynamic_cast<const BudgetExceeded*>(&error) != nullptr;
 }
 
+std::string FaultLine(const std::string& context, const std::string& fault) {
+  return fault.rfind(context, 0) == 0 ? fault : context + ": " + fault;
+}
+
 FaultKind KindOfFault(const std::exception& error, bool wholePage) {
   if (dynamic_cast<const BudgetExceeded*>(&error) != nullptr) return FaultKind::OverBudget;
   if (wholePage) return FaultKind::UnreadablePage;

@@ -31,6 +31,10 @@ struct PageFault {
 // program's own (an output that fails, a stop asked for) go on.
 bool IsAlbumFault(const std::exception& error);
 
+// A fault as a line of a report: naming the page and record (`context`), which the album's own
+// errors do already and a picture decoder's do not.
+std::string FaultLine(const std::string& context, const std::string& fault);
+
 // The kind of harm an error raised while loading an object or a page does.
 FaultKind KindOfFault(const std::exception& error, bool wholePage);
 

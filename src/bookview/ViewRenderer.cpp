@@ -54,12 +54,6 @@ std::string PageName(int page) {
   return name;
 }
 
-// A fault as `ebk render` reports it: naming the page and record, which the album's own errors do
-// and a picture decoder's do not.
-std::string WithContext(const std::string& context, const std::string& fault) {
-  return fault.rfind(context, 0) == 0 ? fault : context + ": " + fault;
-}
-
 // A page object as the window holds it after making it: its rectangle on its page panel and
 // what it draws.
 struct DrawnPicture {
@@ -262,7 +256,7 @@ class ViewBuilder {
       budget_.Charge(book::StoredPicturePixels(model), context);
       make(model);
     } catch (const std::exception& e) {
-      faults.push_back(WithContext(context, e.what()));
+      faults.push_back(book::FaultLine(context, e.what()));
       const book::FaultKind kind = book::KindOfFault(e, false);
       if (book::ObjectShowsDespite(kind, std::is_same_v<Model, album::TPageLabel>, readWhole)) return;
       state_.objects.resize(objectsBefore);

@@ -117,8 +117,7 @@ bool SlideShowScreen::MakeObject(const album::ObjectRecord& record, bool lone, b
     MakeObjectOfType(*type, record, lone, reveal, clock, context);
   } catch (const std::exception& e) {
     if (!book::IsAlbumFault(e)) throw;
-    const std::string fault = e.what();
-    faults.push_back(fault.rfind(context, 0) == 0 ? fault : context + ": " + fault);
+    faults.push_back(book::FaultLine(context, e.what()));
     revealing_.reset();
     return false;
   }
